@@ -1,0 +1,48 @@
+# Velmora Pro: `make run` builds and starts the program, `make test` builds with sanitizers and runs the tests.
+PKGS := cmake g++ make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+        clang fonts-liberation2 fonts-dejavu-core
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build test run bench fuzz clean
+
+deps:
+	@missing=""; for p in $(PKGS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build/release/Makefile:
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVL_TESTS=OFF
+
+build: deps build/release/Makefile
+	cmake --build build/release -j$(JOBS)
+
+run: build
+	./build/release/velmora
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	cmake --build build/test -j$(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 600
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVL_TESTS=OFF -DVL_BENCH=ON
+	cmake --build build/bench -j$(JOBS)
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+fuzz: deps
+	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL_TESTS=OFF -DVL_FUZZ=ON
+	cmake --build build/fuzz -j$(JOBS)
+	@for f in build/fuzz/fuzz/fuzz_*; do \
+	  [ -x "$$f" ] || continue; n=$$(basename $$f | sed 's/^fuzz_//'); \
+	  mkdir -p build/fuzz/corpus/$$n; \
+	  "$$f" -max_total_time=$${FUZZ_SECONDS:-60} build/fuzz/corpus/$$n fuzz/seeds/$$n || exit 1; \
+	done
+
+clean:
+	rm -rf build
