@@ -1,5 +1,8 @@
 #include "support/vl_testenv.h"
 
+#include "model/vl_asetukset.h"
+#include "model/vl_global.h"
+
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -8,6 +11,21 @@ namespace vl_test {
 
 void resetGlobals()
 {
+    YN_Tulostus = false;
+    YN_Esikatselu = false;
+    YN_Varit = true;
+    YN_KokoKartta_Piirto = false;
+    YN_Muokkaustaso_Piirto = false;
+    YN_uudempi_kartta = false;
+    YN_uudempi_taso = false;
+    YN_Metsamoodi = false;
+    YN_Peltomoodi = false;
+    YN_PAP_Naytto = false;
+    YN_Kuva_Siirto = false;
+    Viivaleveys = 1;
+    Viivaleveys2 = 1;
+    SetKieli(TKieli::Suomi);
+    Asetus_Naytonohjainlaatu = 0;
 }
 
 QString tempDir()
