@@ -26,6 +26,7 @@ void resetGlobals()
     Viivaleveys2 = 1;
     SetKieli(TKieli::Suomi);
     Asetus_Naytonohjainlaatu = 0;
+    ResetAsetukset();
 }
 
 QString tempDir()
