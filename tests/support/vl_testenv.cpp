@@ -2,6 +2,7 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
+#include "model/vl_Undo.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -11,6 +12,7 @@ namespace vl_test {
 
 void resetGlobals()
 {
+    g_UndoStack.Clear();
     YN_Tulostus = false;
     YN_Esikatselu = false;
     YN_Varit = true;
