@@ -1,0 +1,68 @@
+#include "model/vl_extended.h"
+
+#include <cmath>
+
+namespace vl {
+namespace {
+
+constexpr int kBias = 16383;
+constexpr int kSubnormalShift = kBias + 62; // a subnormal is significand * 2^-(bias + 62)
+constexpr uint64_t kIntegerBit = uint64_t(1) << 63;
+
+} // namespace
+
+ExtendedBytes extendedToBytes(long double x)
+{
+    const bool negative = std::signbit(x);
+    uint64_t significand = 0;
+    unsigned exponent = 0;
+    if (std::isnan(x)) {
+        exponent = 0x7FFF;
+        significand = kIntegerBit | (kIntegerBit >> 1);
+    } else if (std::isinf(x)) {
+        exponent = 0x7FFF;
+        significand = kIntegerBit;
+    } else if (x != 0) {
+        const long double a = std::fabs(x);
+        int e = 0;
+        const long double m = std::frexp(a, &e); // a = m * 2^e, 0.5 <= m < 1
+        const int biased = e + kBias - 1;
+        if (biased >= 1) {
+            exponent = unsigned(biased);
+            significand = uint64_t(std::ldexp(m, 64));
+        } else {
+            significand = uint64_t(std::ldexp(a, kSubnormalShift));
+        }
+    }
+    ExtendedBytes b{};
+    for (int i = 0; i < 8; ++i)
+        b[size_t(i)] = uint8_t(significand >> (8 * i));
+    const unsigned se = exponent | (negative ? 0x8000u : 0u);
+    b[8] = uint8_t(se & 0xFF);
+    b[9] = uint8_t(se >> 8);
+    return b;
+}
+
+long double extendedFromBytes(const uint8_t *bytes)
+{
+    uint64_t significand = 0;
+    for (int i = 7; i >= 0; --i)
+        significand = (significand << 8) | bytes[i];
+    const unsigned se = unsigned(bytes[8]) | (unsigned(bytes[9]) << 8);
+    const bool negative = (se & 0x8000u) != 0;
+    const int exponent = int(se & 0x7FFFu);
+    long double v;
+    if (exponent == 0x7FFF) {
+        if ((significand & ~kIntegerBit) == 0)
+            v = HUGE_VALL;
+        else
+            v = std::nanl("");
+    } else if (exponent == 0) {
+        v = std::ldexp(static_cast<long double>(significand), -kSubnormalShift);
+    } else {
+        v = std::ldexp(static_cast<long double>(significand), exponent - kBias - 63);
+    }
+    return std::copysign(v, negative ? -1.0L : 1.0L);
+}
+
+} // namespace vl
