@@ -1,0 +1,67 @@
+#include "model/vl_hooks.h"
+
+#include <memory>
+
+namespace {
+
+IKarttaIkkuna *g_ikkuna = nullptr;
+IDDELinkki *g_linkki = nullptr;
+
+IKarttaIkkuna &oletusIkkuna()
+{
+    static IKarttaIkkuna w;
+    return w;
+}
+
+std::unique_ptr<IDDELinkki> &oletusLinkki()
+{
+    static std::unique_ptr<IDDELinkki> l = std::make_unique<IDDELinkki>();
+    return l;
+}
+
+} // namespace
+
+IKarttaIkkuna &KarttaIkkuna()
+{
+    return g_ikkuna ? *g_ikkuna : oletusIkkuna();
+}
+
+void InstallKarttaIkkuna(IKarttaIkkuna *w)
+{
+    g_ikkuna = w;
+}
+
+IDDELinkki &DDELinkki()
+{
+    return g_linkki ? *g_linkki : *oletusLinkki();
+}
+
+void InstallDDELinkki(IDDELinkki *l)
+{
+    g_linkki = l;
+    if (!l)
+        oletusLinkki() = std::make_unique<IDDELinkki>();
+}
+
+const char *DDEEventNimi(TDDEEvent e)
+{
+    static const char *const nimet[] = {
+        "LISAAPERUSLOHKO", "LISAAPERUSLOHKO_XML", "MUUTAPERUSLOHKO", "POISTAPERUSLOHKO",
+        "TARKISTAPERUSLOHKO", "LISAAKASVULOHKO", "MUUTAKASVULOHKO", "POISTAKASVULOHKO",
+        "TARKISTAKASVULOHKO", "TARKISTALOHKOT", "MUUTAKASVI", "SUUNNITTELU", "TOTEUTETUT",
+        "VILJAVUUS", "VALITSEMAANAYTE", "KIRJOITAPARTIED", "NOUDAWFS", "KIRJOITAPERUSLOHKOT",
+        "NOUDAWFS2", "KIRJOITAKASVULOHKOT", "NOUDAWMS", "NOUDAWMS2",
+    };
+    const auto i = static_cast<unsigned>(e);
+    return i < std::size(nimet) ? nimet[i] : "";
+}
+
+const char *DDEEventNimi(TDDEEvent_HN e)
+{
+    static const char *const nimet[] = {
+        "LISAAMETSA", "MUUTAMETSA", "POISTAMETSA", "TARKISTAMETSA", "LISAAMETSAKUVIO",
+        "MUUTAMETSAKUVIO", "POISTAMETSAKUVIO", "TARKISTAMETSAKUVIO", "KIRJOITAPARTIED_HN",
+    };
+    const auto i = static_cast<unsigned>(e);
+    return i < std::size(nimet) ? nimet[i] : "";
+}
