@@ -1,6 +1,7 @@
 #include "support/vl_testenv.h"
 
 #include "model/vl_asetukset.h"
+#include "ui/vl_startup.h"
 #include "model/vl_global.h"
 #include "model/vl_Undo.h"
 
@@ -29,6 +30,7 @@ void resetGlobals()
     SetKieli(TKieli::Suomi);
     Asetus_Naytonohjainlaatu = 0;
     ResetAsetukset();
+    AsetaOhjelmaKansio(QString());
 }
 
 QString tempDir()
