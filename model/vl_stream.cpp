@@ -246,7 +246,10 @@ void TStreamWriter::WriteShortStringList(const QStringList &items)
 
 // ---------------------------------------------------------------- reader
 
-TStreamReader::TStreamReader(const QByteArray &data) : m_data(data.constData()), m_size(data.size()) {}
+TStreamReader::TStreamReader(const QByteArray &data)
+    : m_bytes(data), m_data(m_bytes.constData()), m_size(m_bytes.size())
+{
+}
 
 TStreamReader::TStreamReader(const char *data, qsizetype size) : m_data(data), m_size(size < 0 ? 0 : size) {}
 

@@ -160,7 +160,8 @@ private:
 
 class TStreamReader {
 public:
-    // The stream is read from memory; the bytes must outlive the reader.
+    // The stream is read from memory. The QByteArray form shares the bytes (no copy is made and
+    // a temporary is safe); the pointer form does not own them: they must outlive the reader.
     explicit TStreamReader(const QByteArray &data);
     TStreamReader(const char *data, qsizetype size);
 
@@ -199,6 +200,7 @@ private:
     void readProperties(TStreamable &obj);
     void readPayloadGuarded(TStreamable &obj);
 
+    QByteArray m_bytes;
     const char *m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;
