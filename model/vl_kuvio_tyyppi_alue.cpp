@@ -1,0 +1,54 @@
+#include "model/vl_kuvio_tyyppi_alue.h"
+
+bool TAlueParam::set_value(const TKuvioParam &p)
+{
+    const auto *q = dynamic_cast<const TAlueParam *>(&p);
+    if (!q)
+        return false;
+    set_value(*q);
+    return true;
+}
+
+void TAlueParam::set_value(const TAlueParam &p)
+{
+    Color = p.Color;
+    Tyyppi = p.Tyyppi;
+    Lista = p.Lista;
+}
+
+void TKuvio_tyyppi_alue::vakio_tyyppi_set(int32_t tyyppi)
+{
+    alue_tyyppi = tyyppi;
+    if (tyyppi >= 1 && tyyppi <= 8) {
+        Style1 = TBrushStyle(tyyppi - 1);
+        Style2 = bsClear;
+    }
+}
+
+void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
+{
+    const auto *param = dynamic_cast<const TAlueParam *>(&AParam);
+    if (!param)
+        throw EKuvioTyyppi("area fill drawn with parameters of another kind");
+    C = &AC;
+    Param = param;
+    AC.Pen.Color = clBlack;
+    if (!param->Lista)
+        return;
+    std::vector<QPoint> pts;
+    pts.reserve(param->Lista->size());
+    for (const XYZ_Type &v : *param->Lista)
+        pts.push_back(KT_XYZ_to_XY(v));
+    if (!param->Kokonaan_Piirretty) {
+        AC.Polyline(pts);
+        return;
+    }
+    AC.Brush.Color = clWhite;
+    AC.Brush.Style = bsSolid;
+    AC.Polygon(pts);
+    AC.Brush.Color = param->Color;
+    AC.Brush.Style = Style1;
+    AC.Polygon(pts);
+    AC.Brush.Style = Style2;
+    AC.Polygon(pts);
+}
