@@ -2,6 +2,9 @@
 
 #include <memory>
 
+XYZ_Type Aita_Pisteet[Aita_Max + 1];
+int32_t Aita_Lkm = 0;
+
 namespace {
 
 IKarttaIkkuna *g_ikkuna = nullptr;
@@ -41,6 +44,14 @@ void InstallDDELinkki(IDDELinkki *l)
     g_linkki = l;
     if (!l)
         oletusLinkki() = std::make_unique<IDDELinkki>();
+}
+
+void ResetHookDefaults()
+{
+    oletusLinkki() = std::make_unique<IDDELinkki>();
+    for (XYZ_Type &p : Aita_Pisteet)
+        p = XYZ_Type{};
+    Aita_Lkm = 0;
 }
 
 const char *DDEEventNimi(TDDEEvent e)

@@ -3,7 +3,11 @@
 // it calls the main window and the sibling link through these small interfaces, which the
 // higher folders install at start. With nothing installed a safe default answers (no link,
 // no window) so that model code and tests run on their own.
+#include "model/vl_global.h"
+
 #include <QString>
+
+#include <cstdint>
 
 // ---------------------------------------------------------------------------------------------
 // The main window as the model sees it.
@@ -33,6 +37,12 @@ public:
 IKarttaIkkuna &KarttaIkkuna();
 // Installs w (not owned; nullptr restores the default).
 void InstallKarttaIkkuna(IKarttaIkkuna *w);
+
+// The fence of the tracing tool: map points 0 .. Aita_Lkm - 1 (at most 20 counted; entry 20
+// takes further clicks), drawn by the tools and read by the parts' fence tests.
+constexpr int Aita_Max = 20;
+extern XYZ_Type Aita_Pisteet[Aita_Max + 1];
+extern int32_t Aita_Lkm;
 
 // ---------------------------------------------------------------------------------------------
 // The sibling link (one process-wide link window). Senders fill the argument fields, open the
@@ -128,3 +138,7 @@ public:
 IDDELinkki &DDELinkki();
 // Installs l (not owned; nullptr restores the default, whose fields are cleared).
 void InstallDDELinkki(IDDELinkki *l);
+
+// Start values for tests: the default link's fields cleared and the fence emptied; installed
+// interfaces stay installed (their owners remove them).
+void ResetHookDefaults();

@@ -1,6 +1,7 @@
 #include "model/vl_kuviot.h"
 
 #include "model/vl_asetukset.h"
+#include "model/vl_state.h"
 
 #include <utility>
 
@@ -49,19 +50,10 @@ XYZ_Type boxMax()
     return p;
 }
 
-// The map point of a window pixel.
+// The map point of a window pixel (the origin while no view exists).
 XYZ_Type KuvioKarttaPiste(QPoint P)
 {
-    XYZ_Type p;
-    p.X = P.x();
-    p.Y = P.y();
-    return p;
-}
-
-// Snapping to hit points and lines is asked for (Scroll Lock on or Shift held).
-bool KuvioSnapModifierDown()
-{
-    return false;
+    return g_State ? g_State->XY_to_XYZ(P) : XYZ_Type{};
 }
 
 // Upper-cases only the letters a to z.
@@ -293,7 +285,7 @@ TOsuiko TKuvio::Osuiko(QPoint P, XYZ_Type &AXYZ)
         if (tulos != osui_Ohi)
             break;
     }
-    if (!(KuvioSnapModifierDown() && tulos != osui_Ohi && tulos != osui_Alueeseen))
+    if (!(SnapModifierDown() && tulos != osui_Ohi && tulos != osui_Alueeseen))
         AXYZ = hiiri;
     return tulos;
 }

@@ -3,6 +3,7 @@
 #include "model/vl_asetukset.h"
 #include "ui/vl_startup.h"
 #include "model/vl_global.h"
+#include "model/vl_hooks.h"
 #include "model/vl_Undo.h"
 
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ void resetGlobals()
     Viivaleveys = 1;
     Viivaleveys2 = 1;
     SetKieli(TKieli::Suomi);
+    ResetHookDefaults();
     Asetus_Naytonohjainlaatu = 0;
     ResetAsetukset();
     AsetaOhjelmaKansio(QString());

@@ -1,0 +1,117 @@
+#include "support/vl_fake_link.h"
+
+namespace vl_test {
+
+FakeDDELinkki::FakeDDELinkki() { InstallDDELinkki(this); }
+
+FakeDDELinkki::~FakeDDELinkki()
+{
+    if (&DDELinkki() == this)
+        InstallDDELinkki(nullptr);
+}
+
+void FakeDDELinkki::record(const QString &nimi, const QString &event, const QString &viesti)
+{
+    Kutsu k;
+    k.nimi = nimi;
+    k.event = event;
+    k.viesti = viesti;
+    k.vl_pa = DDEviesti_vl_pa;
+    k.PLNRO = DDEviesti_PLNRO;
+    k.viran = DDEviesti_viran;
+    k.KLNRO = DDEviesti_KLNRO;
+    k.KLtun = DDEviesti_KLtun;
+    k.vuosi = DDEviesti_vuosi;
+    k.MRNRO = DDEviesti_MRNRO;
+    k.MKNRO = DDEviesti_MKNRO;
+    k.MKtun = DDEviesti_MKtun;
+    Kutsut.push_back(k);
+}
+
+void FakeDDELinkki::answer()
+{
+    DDEviesti_nappi = false;
+    if (Vastaukset.empty())
+        return;
+    Vastaus v = std::move(Vastaukset.front());
+    Vastaukset.pop_front();
+    if (v)
+        v(*this);
+}
+
+QStringList FakeDDELinkki::Nimet() const
+{
+    QStringList r;
+    for (const Kutsu &k : Kutsut)
+        r << (k.event.isEmpty() ? k.nimi : k.nimi + QLatin1Char(' ') + k.event);
+    return r;
+}
+
+std::vector<FakeDDELinkki::Kutsu> FakeDDELinkki::Lahetykset() const
+{
+    std::vector<Kutsu> r;
+    for (const Kutsu &k : Kutsut)
+        if (k.nimi.startsWith(QLatin1String("SendDDE")))
+            r.push_back(k);
+    return r;
+}
+
+bool FakeDDELinkki::OpenDDE()
+{
+    record(QStringLiteral("OpenDDE"));
+    return OpenTulos;
+}
+
+void FakeDDELinkki::CloseDDE() { record(QStringLiteral("CloseDDE")); }
+
+void FakeDDELinkki::SendDDE(TDDEEvent event, const QString &viesti)
+{
+    record(QStringLiteral("SendDDE"), QString::fromLatin1(DDEEventNimi(event)), viesti);
+    answer();
+}
+
+bool FakeDDELinkki::OpenDDE_HN()
+{
+    record(QStringLiteral("OpenDDE_HN"));
+    return OpenHNTulos;
+}
+
+void FakeDDELinkki::CloseDDE_HN() { record(QStringLiteral("CloseDDE_HN")); }
+
+void FakeDDELinkki::SendDDE_HN(TDDEEvent_HN event, const QString &viesti)
+{
+    record(QStringLiteral("SendDDE_HN"), QString::fromLatin1(DDEEventNimi(event)), viesti);
+    answer();
+}
+
+bool FakeDDELinkki::SR_Open()
+{
+    record(QStringLiteral("SR_Open"));
+    return SRTulos;
+}
+
+bool FakeDDELinkki::HN_Open()
+{
+    record(QStringLiteral("HN_Open"));
+    return HNTulos;
+}
+
+void FakeDDELinkki::Aktivoi_SRK(bool talleta)
+{
+    record(QStringLiteral("Aktivoi_SRK"), QString(), talleta ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void FakeDDELinkki::Aktivoi_HN(bool talleta)
+{
+    record(QStringLiteral("Aktivoi_HN"), QString(), talleta ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+FakeKarttaIkkuna::FakeKarttaIkkuna() { InstallKarttaIkkuna(this); }
+
+FakeKarttaIkkuna::~FakeKarttaIkkuna()
+{
+    if (&KarttaIkkuna() == this)
+        InstallKarttaIkkuna(nullptr);
+}
+
+} // namespace vl_test

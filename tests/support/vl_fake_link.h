@@ -1,0 +1,93 @@
+#pragma once
+// Recording fakes of the model's upward interfaces (model/vl_hooks.h): the sibling link and
+// the main window. Each installs itself when constructed and restores the default when
+// destroyed, so a test only declares one:
+//
+//   vl_test::FakeDDELinkki link;
+//   link.Vastaukset.push_back([](IDDELinkki &l) { l.DDEviesti_nappi = true; l.DDEviesti_sr_pa = "1.5"; });
+//   ... code under test ...
+//   EXPECT_EQ(link.Nimet(), QStringList({"OpenDDE", "SendDDE MUUTAKASVI"}));
+#include "model/vl_hooks.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace vl_test {
+
+class FakeDDELinkki : public IDDELinkki {
+public:
+    FakeDDELinkki();
+    ~FakeDDELinkki() override;
+
+    // One call, with the argument fields as they stood when it was made.
+    struct Kutsu {
+        QString nimi;  // "OpenDDE", "SendDDE", "CloseDDE", "OpenDDE_HN", "SendDDE_HN", ...
+        QString event; // the enumerator's name for the two sends, else empty
+        QString viesti;
+        QString vl_pa, PLNRO, viran, KLNRO, KLtun, vuosi, MRNRO, MKNRO, MKtun;
+    };
+    std::vector<Kutsu> Kutsut;
+
+    // Results of the open calls and the probes.
+    bool OpenTulos = true;
+    bool OpenHNTulos = true;
+    bool SRTulos = true;
+    bool HNTulos = true;
+
+    // Answers of the sends, taken one per send in order (both sends share the queue). Each
+    // sets the reply fields. A send with the queue empty answers nothing: DDEviesti_nappi
+    // is false, the reply fields stay as they were, as after a cancelled wait.
+    using Vastaus = std::function<void(IDDELinkki &)>;
+    std::deque<Vastaus> Vastaukset;
+
+    // "OpenDDE", "SendDDE MUUTAKASVI", ...: the calls in order.
+    QStringList Nimet() const;
+    // The sends only.
+    std::vector<Kutsu> Lahetykset() const;
+
+    bool OpenDDE() override;
+    void CloseDDE() override;
+    void SendDDE(TDDEEvent event, const QString &viesti = QString()) override;
+    bool OpenDDE_HN() override;
+    void CloseDDE_HN() override;
+    void SendDDE_HN(TDDEEvent_HN event, const QString &viesti = QString()) override;
+    bool SR_Open() override;
+    bool HN_Open() override;
+    void Aktivoi_SRK(bool talleta) override;
+    void Aktivoi_HN(bool talleta) override;
+
+private:
+    void record(const QString &nimi, const QString &event = QString(), const QString &viesti = QString());
+    void answer();
+};
+
+class FakeKarttaIkkuna : public IKarttaIkkuna {
+public:
+    FakeKarttaIkkuna();
+    ~FakeKarttaIkkuna() override;
+
+    // What the model asks.
+    bool KuvaEdit = false;
+    int ComboLinkki = -1;
+
+    // What the model did.
+    int Invalidoinnit = 0;
+    int ZoomAllKutsut = 0;
+    int ResetToolButtonKutsut = 0;
+    int Update_TasoViewKutsut = 0;
+    QStringList Viestit; // texts of ShowMessage
+
+    void Invalidate() override { ++Invalidoinnit; }
+    bool KuvaEditTyokalu() const override { return KuvaEdit; }
+    int ComboLinkkiIndex() const override { return ComboLinkki; }
+    void ZoomAll() override { ++ZoomAllKutsut; }
+    void ResetToolButton() override { ++ResetToolButtonKutsut; }
+    void Update_TasoView() override { ++Update_TasoViewKutsut; }
+    void ShowMessage(const QString &text) override { Viestit << text; }
+};
+
+} // namespace vl_test
