@@ -4,6 +4,7 @@
 #include "ui/vl_startup.h"
 #include "model/vl_global.h"
 #include "model/vl_hooks.h"
+#include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
 
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ void resetGlobals()
     Viivaleveys2 = 1;
     SetKieli(TKieli::Suomi);
     ResetHookDefaults();
+    InstallMessageHooks();
     Asetus_Naytonohjainlaatu = 0;
     ResetAsetukset();
     AsetaOhjelmaKansio(QString());
