@@ -605,8 +605,8 @@ int32_t TKuvio::o_type_get() { return edit_o ? edit_o->type_get() : 0; }
 bool TKuvio::o_type_set(int32_t atype) { return edit_o ? edit_o->type_set(atype) : false; }
 QString TKuvio::o_text_get() { return edit_o ? edit_o->text_get() : QString(); }
 bool TKuvio::o_text_set(const QString &atext) { return edit_o ? edit_o->text_set(atext) : false; }
-void *TKuvio::o_param_get() { return edit_o ? edit_o->param_get() : nullptr; }
-bool TKuvio::o_param_set(const void *aparam) { return edit_o ? edit_o->param_set(aparam) : false; }
+TKuvioParam *TKuvio::o_param_get() { return edit_o ? edit_o->param_get() : nullptr; }
+bool TKuvio::o_param_set(const TKuvioParam &aparam) { return edit_o ? edit_o->param_set(aparam) : false; }
 TColor TKuvio::o_color_get() { return edit_o ? edit_o->color_get() : 0; }
 bool TKuvio::o_color_set(TColor acolor) { return edit_o ? edit_o->color_set(acolor) : false; }
 

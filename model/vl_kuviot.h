@@ -8,6 +8,7 @@
 // (TKuvio::AddPart) and freed with it.
 #include "model/vl_global.h"
 #include "model/vl_hooks.h"
+#include "model/vl_kuvio_tyyppi.h"
 #include "model/vl_stream.h"
 #include "platform/vl_canvas.h"
 
@@ -28,7 +29,7 @@ class TPolyLineData;
 class TAreaData;
 class TPerusKasvuLohko;
 
-// A vertex list of a part (each vertex owned by the part).
+// A vertex list of a part (each vertex owned by the part); the area renderer's list type.
 using TXYZLista = std::vector<XYZ_Type>;
 
 // The result of a hit test.
@@ -94,8 +95,8 @@ public:
     virtual bool text_set(const QString &atext) { return false; }
     // The part's parameter object (owned by the part; nullptr when it has none). param_set
     // copies the values of aparam into the part's own object; the caller keeps aparam.
-    virtual void *param_get() { return nullptr; }
-    virtual bool param_set(const void *aparam) { return false; }
+    virtual TKuvioParam *param_get() { return nullptr; }
+    virtual bool param_set(const TKuvioParam &aparam) { return false; }
     virtual TColor color_get() { return 0; }
     virtual bool color_set(TColor acolor) { return false; }
     virtual bool move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new) { return false; }
@@ -316,8 +317,8 @@ public:
     bool o_type_set(int32_t atype);
     QString o_text_get();
     bool o_text_set(const QString &atext);
-    void *o_param_get();
-    bool o_param_set(const void *aparam);
+    TKuvioParam *o_param_get();
+    bool o_param_set(const TKuvioParam &aparam);
     TColor o_color_get();
     bool o_color_set(TColor acolor);
     TCData *o_edit_get() const { return edit_o; }
