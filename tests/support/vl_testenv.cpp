@@ -6,6 +6,7 @@
 #include "model/vl_hooks.h"
 #include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
+#include "model/vl_undo_kartta.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -16,6 +17,7 @@ namespace vl_test {
 void resetGlobals()
 {
     g_UndoStack.Clear();
+    InstallUndoTasot(nullptr);
     YN_Tulostus = false;
     YN_Esikatselu = false;
     YN_Varit = true;
