@@ -3,6 +3,8 @@
 #include "model/vl_asetukset.h"
 #include "ui/vl_startup.h"
 #include "model/vl_global.h"
+#include "model/vl_stream.h"
+#include "platform/vl_keyboard.h"
 #include "model/vl_hooks.h"
 #include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
@@ -32,6 +34,12 @@ void resetGlobals()
     Viivaleveys = 1;
     Viivaleveys2 = 1;
     SetKieli(TKieli::Suomi);
+    SetStreamFailureQuestion(nullptr);
+    SetStreamEndProgram(nullptr);
+    Piirretyt_Janat_Lkm = 0;
+    Suojakaista_Vari = 0x14CBEB;
+    vl::setScrollLock(false);
+    vl::clearEventModifiers();
     ResetHookDefaults();
     InstallMessageHooks();
     Asetus_Naytonohjainlaatu = 0;
