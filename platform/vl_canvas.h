@@ -97,8 +97,6 @@ struct TFont {
 class TCanvas {
 public:
     TCanvas() = default;
-    TCanvas(const TCanvas &) = delete;
-    TCanvas &operator=(const TCanvas &) = delete;
     virtual ~TCanvas();
 
     TPen Pen;
@@ -144,6 +142,9 @@ public:
     virtual int LogicalDpiY() const { return 96; }
 
 protected:
+    TCanvas(const TCanvas &) = default; // for implementations that are values (the recording one)
+    TCanvas &operator=(const TCanvas &) = default;
+
     // Hooks of the implementations. Points are final device pixels.
     virtual void doLine(QPoint from, QPoint to) = 0;
     virtual void doPolyline(std::span<const QPoint> points) = 0;
@@ -210,6 +211,10 @@ private:
 // Keeps every drawing call as a primitive, for tests.
 class TRecordingCanvas : public TCanvas {
 public:
+    TRecordingCanvas() = default;
+    TRecordingCanvas(const TRecordingCanvas &) = default;
+    TRecordingCanvas &operator=(const TRecordingCanvas &) = default;
+
     enum Kind { kLine, kPolyline, kPolygon, kRectangle, kEllipse, kPie, kFillRect, kText, kImage };
     struct Prim {
         Kind kind;
