@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 TKuvio_tyypit *g_TKT = nullptr;
 
 TKuvio_tyypit::TKuvio_tyypit()

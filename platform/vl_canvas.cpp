@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <numbers>
 
 QColor TColorToQColor(TColor c)
 {
@@ -162,7 +164,7 @@ QRect gdiBox(int x1, int y1, int x2, int y2)
 
 qreal rayAngle(qreal cx, qreal cy, int x, int y)
 {
-    return std::atan2(-(y - cy), x - cx) * 180.0 / M_PI;
+    return std::atan2(-(y - cy), x - cx) * 180.0 / std::numbers::pi;
 }
 
 } // namespace
