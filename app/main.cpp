@@ -1,7 +1,40 @@
-#include <cstdio>
+// Velmora Pro: the main block.
+#include "platform/vl_singleinstance.h"
+#include "ui/mainfrm.h"
+#include "ui/vl_splash.h"
 
-int main()
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+int main(int argc, char **argv)
 {
-    std::puts("Velmora Pro: the main window is not built yet.");
-    return 0;
+    QApplication app(argc, argv);
+
+    // The splash is up while the program starts.
+    Nayta_Splash();
+
+    // A second start hands over to the first instance and ends.
+    if (!SingleInstanceCheck([] {
+            if (!VL4) return;
+            VL4->setWindowState(VL4->windowState() & ~Qt::WindowMinimized);
+            VL4->show();
+            VL4->raise();
+            VL4->activateWindow();
+        }))
+        return 0;
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora Pro"));
+    VL4_Komentorivi = QApplication::arguments().mid(1);
+    auto paaikkuna = std::make_unique<TVL4>(); // its create handler runs now
+    paaikkuna->show();
+    // The splash goes when the main window takes the focus; where the window system gives no
+    // focus, shortly after the window shows.
+    QTimer::singleShot(3000, [] {
+        if (Splash) Splash->Sulje();
+    });
+    const int tulos = app.exec();
+    paaikkuna.reset();
+    return tulos;
 }
