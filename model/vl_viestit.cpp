@@ -194,6 +194,8 @@ constexpr TViestiRivi kViestit[] = {
     {TViesti::Msg_Oletko_Varma, "Msg_Oletko_Varma", true, 2, mbYesNo, kHuomio, kObs, TViestiSaanto::Kielen_Mukaan, 0, 0,
      u"Oletko varma ?",
      u"Är du säker ?"},
+    // The three questions that offer to save changes ask in the third language too (in Finnish,
+    // with Finnish buttons): a silent 0 there would drop the changes without asking.
     {TViesti::Msg_Tasot_Muuttuneet, "Msg_Tasot_Muuttuneet", true, 2, mbYesNo, kHuomio, kObs, TViestiSaanto::Suomeksi_Kolmannessa, 0, 0,
      u"Tasojen tiedoissa on muutoksia. Talletetaanko ?",
      u"I nivåernas data finns förändringar. Spara ?"},
@@ -452,6 +454,8 @@ constexpr TViestiRivi kViestit[] = {
      u"Du kan endast flytta ett skiftet i gången till nuvarande nivå.\r"
      u"Om du skapar en ny karta eller en ny basskiftesnivå,\r"
      u" kan du använda denna funktion."},
+    // Swedish has no text of its own: the Finnish confirmation with "Huomio", as after the GPS
+    // transfers.
     {TViesti::Msg_Lohkot_Siirretty, "Msg_Lohkot_Siirretty", false, 2, mbOK, kHuomio, kHuomio, TViestiSaanto::Kielen_Mukaan, 0, 0,
      u"Lohkot on siirretty tasolle \"%1\"",
      nullptr},

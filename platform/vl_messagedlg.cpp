@@ -342,7 +342,7 @@ void TMessageForm::showEvent(QShowEvent *e)
 
 void TMessageForm::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    if (e->key() == Qt::Key_Escape) {
         // Esc means the cancel button; without one it does nothing.
         if (m_cancel)
             done(CancelResult());
@@ -359,6 +359,10 @@ TMessageForm *CreateMessageDialog(const TMessageDlgCall &call)
 
 int ExecMessageDialog(const TMessageDlgCall &call)
 {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qWarning("ExecMessageDialog: no QApplication");
+        return mrNone;
+    }
     TArrowCursor arrow;
     std::unique_ptr<TMessageForm> dlg(CreateMessageDialog(call));
     QApplication::beep();
