@@ -274,6 +274,11 @@ void TQtCanvas::applyBrush(bool fill)
         m_painter->setBrush(Qt::NoBrush);
         return;
     }
+    if (!Brush.Bitmap.isNull()) {
+        m_painter->setBrush(QBrush(Brush.Bitmap));
+        m_painter->setBrushOrigin(0, 0);
+        return;
+    }
     const QColor c = TColorToQColor(Brush.Color);
     switch (Brush.Style) {
     case bsSolid: m_painter->setBrush(QBrush(c, Qt::SolidPattern)); break;
@@ -391,7 +396,7 @@ void TQtCanvas::doPolygon(std::span<const QPoint> points)
     applyMode();
     applyPen(false);
     applyBrush(true);
-    if (Brush.Style != bsClear)
+    if (Brush.Style != bsClear || !Brush.Bitmap.isNull())
         m_painter->drawPolygon(points.data(), int(std::min<size_t>(points.size(), INT32_MAX)), Qt::OddEvenFill);
     strokePath(points, true);
 }
@@ -412,7 +417,7 @@ void TQtCanvas::doRectangle(int x1, int y1, int x2, int y2)
     const bool outline = Pen.Style != psClear;
     const int inset = outline ? std::max(1, Pen.Width) / 2 + (Pen.Width <= 1 ? 1 : 0) : 0;
     const QRect inside(x1 + inset, y1 + inset, x2 - x1 - 2 * inset, y2 - y1 - 2 * inset);
-    if (Brush.Style != bsClear && inside.width() > 0 && inside.height() > 0)
+    if ((Brush.Style != bsClear || !Brush.Bitmap.isNull()) && inside.width() > 0 && inside.height() > 0)
         m_painter->drawRect(inside);
     const QPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
     strokePath(corners, true);

@@ -79,7 +79,13 @@ struct TPen {
 struct TBrush {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
-    bool operator==(const TBrush &) const = default;
+    // A fill pattern: when set, fills tile this picture from the surface's origin and Color
+    // and Style are not used for the fill.
+    QImage Bitmap;
+    bool operator==(const TBrush &o) const
+    {
+        return Color == o.Color && Style == o.Style && Bitmap.cacheKey() == o.Bitmap.cacheKey();
+    }
 };
 
 struct TFont {

@@ -173,6 +173,24 @@ TEST(Canvas, HatchesRunTheWayTheirNamesSay)
     }
 }
 
+TEST(Canvas, PatternBrushTilesFromTheSurfaceOrigin)
+{
+    QImage pattern(2, 2, QImage::Format_RGB32);
+    pattern.fill(qRgb(0, 0, 255));
+    pattern.setPixel(0, 0, qRgb(255, 0, 0));
+    QImage img = TQtCanvas::MakeImage(20, 20);
+    TQtCanvas c(&img);
+    c.Brush.Style = bsClear; // the pattern fills whatever the style
+    c.Brush.Bitmap = pattern;
+    c.Pen.Style = psClear;
+    c.FillRect(QRect(3, 3, 6, 6));
+    c.Flush();
+    EXPECT_EQ(img.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(5, 4), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(3, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(9, 4), qRgb(255, 255, 255));
+}
+
 TEST(Canvas, TextCellStartsAtTheGivenTopLeft)
 {
     QImage img = TQtCanvas::MakeImage(200, 80);
