@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers shared by the part modules of vl_kuviot_PTLA (not for other modules).
+#include "model/vl_kuviot_PTLA.h"
+
+#include <QFont>
+#include <QPoint>
+
+namespace vl_ptla {
+
+// Map point to window pixel, and back (with no central state a pixel reads as its own numbers).
+QPoint Pikseli(const XYZ_Type &P);
+XYZ_Type Kartta(QPoint P);
+
+// The pointer lies within 4 pixels of Q on both axes.
+inline bool Lahella(QPoint P, QPoint Q)
+{
+    const int dx = P.x() - Q.x();
+    const int dy = P.y() - Q.y();
+    return dx > -5 && dx < 5 && dy > -5 && dy < 5;
+}
+
+// The segment rule of line hits: P within 4 pixels of the line through the pixels of A and B
+// and nearer to both ends than their distance. On a hit R is the point at P's distance from A
+// along A -> B, in map metres (Z and T 0).
+bool JanaOsuu(QPoint P, const XYZ_Type &A, const XYZ_Type &B, XYZ_Type &R);
+
+// A black-edged white square from (x - r, y - r) to (x + r, y + r).
+void Nelio(TCanvas &C, QPoint p, int r);
+
+// The shared fonts of the central state in black (the canvas default without a state).
+TFont YleinenFontti();
+TFont VApalkkiFontti();
+
+// The pixel lies inside the fence (Aita_Pisteet, Aita_Lkm) by the winding-angle rule.
+bool AidanSisalla(QPoint p);
+
+// Vertex list payload: vaList, per vertex X, Y, Z (and T when tagged), vaNull.
+void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit);
+TXYZLista LuePisteet(TStreamReader &r, bool tagit);
+
+} // namespace vl_ptla
