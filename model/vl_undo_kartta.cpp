@@ -3,6 +3,7 @@
 #include "model/vl_hooks.h"
 #include "model/vl_kuvio_tyyppi_viiva.h"
 #include "model/vl_kuviot.h"
+#include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
 
 #include <cmath>
@@ -128,6 +129,62 @@ TKarttaEditUndoItem::TKarttaEditUndoItem(TKuvio *ATK, const XYZ_Type &AXYZ1, con
     }
 }
 
+namespace {
+
+// The vertex list of a line or area part; null for other parts.
+TXYZLista *vertexList(TCData *o)
+{
+    if (TPolyLineData *l = o->AsPolyLineData())
+        return &l->PointList;
+    if (TAreaData *a = o->AsAreaData())
+        return &a->PointList;
+    return nullptr;
+}
+
+// Selects vertex no of o for point_set and point_del: an area's identifier and text points
+// would otherwise take the edit.
+bool selectVertex(TCData *o, int32_t no)
+{
+    if (TAreaData *a = o->AsAreaData()) {
+        a->Set_osui_Tpiste(false);
+        a->Set_osui_TTpiste(false);
+    }
+    return o->Set_osui_piste(no);
+}
+
+// Puts vertex p back at index no. Lines and areas take it directly (so the first vertex
+// and the vertex tag come back too); other parts through their segment insertion.
+void restoreVertex(TCData *o, int32_t no, const XYZ_Type &p)
+{
+    if (TXYZLista *list = vertexList(o)) {
+        if (no < 0 || size_t(no) > list->size())
+            return;
+        list->insert(list->begin() + no, p);
+        if (o->Owner()) {
+            o->Owner()->SetXYZ(p);
+            o->Owner()->SetMuutos(true);
+        }
+        return;
+    }
+    if (o->Set_osui_viiva(no) && o->point_to_line_add(p))
+        o->point_set(p);
+}
+
+// Sets an area's identifier point (Tpiste) or text point, then clears the selection.
+void setParcelPoint(TCData *o, bool tunnusPiste, const XYZ_Type &p)
+{
+    TAreaData *a = o->AsAreaData();
+    if (!a)
+        return;
+    a->Set_osui_Tpiste(tunnusPiste);
+    a->Set_osui_TTpiste(!tunnusPiste);
+    a->point_set(p);
+    a->Set_osui_Tpiste(false);
+    a->TunnusTeksti_Reset();
+}
+
+} // namespace
+
 void TKarttaEditUndoItem::apply(const XYZ_Type &from, const XYZ_Type &to, bool undo)
 {
     if (!TK)
@@ -145,7 +202,7 @@ void TKarttaEditUndoItem::apply(const XYZ_Type &from, const XYZ_Type &to, bool u
     }
     case udOsaEdit:
     case udPLEdit_piste:
-        if (o && o->Set_osui_piste(edit_point)) {
+        if (o && selectVertex(o, edit_point)) {
             o->point_set(to);
             TK->SetMuutos(true);
         }
@@ -155,13 +212,26 @@ void TKarttaEditUndoItem::apply(const XYZ_Type &from, const XYZ_Type &to, bool u
         if (!o)
             break;
         if (undo) {
-            if (o->Set_osui_piste(edit_point))
+            if (selectVertex(o, edit_point))
                 o->point_del();
-        } else if (o->Set_osui_viiva(edit_point)) {
-            o->point_to_line_add(XYZ1);
+        } else if (o->Set_osui_viiva(edit_point) && o->point_to_line_add(XYZ1)) {
+            selectVertex(o, edit_point);
             o->point_set(XYZ2);
         }
         TK->SetMuutos(true);
+        break;
+    case udPLEdit_Tviiva:
+    case udPLEdit_TTpiste:
+        if (o) {
+            setParcelPoint(o, false, to);
+            TK->SetMuutos(true);
+        }
+        break;
+    case udPLEdit_Tpiste:
+        if (o) {
+            setParcelPoint(o, true, to);
+            TK->SetMuutos(true);
+        }
         break;
     default:
         break;
@@ -241,7 +311,7 @@ void TKarttaKuvioTyyppiUndoItem::apply(int32_t tyyppi, int32_t koko, long double
         break;
     case udViivaTyyppiEdit:
         o->type_set(tyyppi);
-        if (auto *vp = dynamic_cast<TViivaParam *>(static_cast<TKuvioParam *>(o->param_get()))) {
+        if (auto *vp = dynamic_cast<TViivaParam *>(o->param_get())) {
             vp->ViivaKoko = koko;
             vp->KaksoisviivaLeveys = leveys;
         }
@@ -303,7 +373,11 @@ TKarttaPoistaUndoItem::TKarttaPoistaUndoItem(TKuvio *ATK, TundoKarttaTool ATool)
         o = TK->o_edit_get();
         if (o) {
             edit_point = o->Get_osui_piste();
-            o->point_get(XYZ);
+            const TXYZLista *list = vertexList(o);
+            if (list && edit_point >= 0 && size_t(edit_point) < list->size())
+                XYZ = (*list)[size_t(edit_point)]; // the whole vertex, tag included
+            else
+                o->point_get(XYZ);
         }
     }
 }
@@ -313,9 +387,8 @@ void TKarttaPoistaUndoItem::Undo()
     if (TK) {
         if (KarttaTool == udPoista) {
             TK->SetNoHide();
-        } else if (KarttaTool == udPoistaOsa && o && o->Set_osui_viiva(edit_point)) {
-            o->point_to_line_add(XYZ);
-            o->point_set(XYZ);
+        } else if (KarttaTool == udPoistaOsa && o && edit_point >= 0) {
+            restoreVertex(o, edit_point, XYZ);
             TK->SetMuutos(true);
         }
     }
@@ -327,7 +400,7 @@ void TKarttaPoistaUndoItem::Redo()
     if (TK) {
         if (KarttaTool == udPoista) {
             TK->SetHide();
-        } else if (KarttaTool == udPoistaOsa && o && o->Set_osui_piste(edit_point)) {
+        } else if (KarttaTool == udPoistaOsa && o && selectVertex(o, edit_point)) {
             o->point_del();
             TK->SetMuutos(true);
         }
@@ -361,6 +434,45 @@ void TKartta_PL_Tunnus_UndoItem::Undo()
 void TKartta_PL_Tunnus_UndoItem::Redo()
 {
     apply(redo_tunnus);
+    Repaint();
+}
+
+// ---- TKartta_PL_Tunnuspiste_UndoItem
+
+TKartta_PL_Tunnuspiste_UndoItem::TKartta_PL_Tunnuspiste_UndoItem(
+    TKuvio *ATK, TAreaData *Ao, const XYZ_Type &aundo_XYZ1, const XYZ_Type &aundo_XYZ2, const XYZ_Type &aredo_XYZ1,
+    const XYZ_Type &aredo_XYZ2, const QString &aundo_tunnus, const QString &aredo_tunnus, TundoKarttaTool ATool)
+    : TKarttaLineItem(ATool), TK(ATK), o(Ao), undo_XYZ1(aundo_XYZ1), undo_XYZ2(aundo_XYZ2), redo_XYZ1(aredo_XYZ1),
+      redo_XYZ2(aredo_XYZ2), undo_tunnus(aundo_tunnus), redo_tunnus(aredo_tunnus)
+{
+}
+
+void TKartta_PL_Tunnuspiste_UndoItem::apply(const XYZ_Type &XYZ1, const XYZ_Type &XYZ2, const QString &tunnus)
+{
+    if (KarttaTool != udPL_Tunnuspiste_edit || !TK)
+        return;
+    TK->kuvioLinkki_set(tunnus);
+    TK->SetMuutos(true);
+    if (!o)
+        return;
+    o->TunnusPiste = XYZ1;
+    o->TekstiPiste = XYZ2;
+    // The box takes the two points only when the parcel has its identifier.
+    if (o->OnTekstiPiste()) {
+        TK->SetXYZ(XYZ1);
+        TK->SetXYZ(XYZ2);
+    }
+}
+
+void TKartta_PL_Tunnuspiste_UndoItem::Undo()
+{
+    apply(undo_XYZ1, undo_XYZ2, undo_tunnus);
+    Repaint();
+}
+
+void TKartta_PL_Tunnuspiste_UndoItem::Redo()
+{
+    apply(redo_XYZ1, redo_XYZ2, redo_tunnus);
     Repaint();
 }
 

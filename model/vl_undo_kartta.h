@@ -234,6 +234,26 @@ private:
     void apply(const QString &tunnus);
 };
 
+// udPL_Tunnuspiste_edit: a parcel's link code with its identifier point (XYZ1) and text
+// point (XYZ2) before and after.
+class TKartta_PL_Tunnuspiste_UndoItem : public TKarttaLineItem {
+public:
+    TKartta_PL_Tunnuspiste_UndoItem(TKuvio *ATK, TAreaData *Ao, const XYZ_Type &aundo_XYZ1,
+                                    const XYZ_Type &aundo_XYZ2, const XYZ_Type &aredo_XYZ1,
+                                    const XYZ_Type &aredo_XYZ2, const QString &aundo_tunnus,
+                                    const QString &aredo_tunnus, TundoKarttaTool ATool);
+    void Undo() override;
+    void Redo() override;
+
+    TKuvio *TK;
+    TAreaData *o;
+    XYZ_Type undo_XYZ1, undo_XYZ2, redo_XYZ1, redo_XYZ2;
+    QString undo_tunnus, redo_tunnus;
+
+private:
+    void apply(const XYZ_Type &XYZ1, const XYZ_Type &XYZ2, const QString &tunnus);
+};
+
 // udVA_Tunnus_edit: a link code before and after.
 class TKartta_VA_Tunnus_UndoItem : public TKarttaLineItem {
 public:
