@@ -183,6 +183,21 @@ void TKuvio::AdoptChild(std::unique_ptr<TStreamable> child)
 
 // ---- Dispatch --------------------------------------------------------------------------------
 
+namespace {
+
+// Canvas holds the canvas only while a draw call is under way, so that it never dangles.
+class CanvasKaytossa {
+public:
+    CanvasKaytossa(TKuvio &k, TCanvas &c) : m_k(k), m_vanha(k.Canvas) { k.Canvas = &c; }
+    ~CanvasKaytossa() { m_k.Canvas = m_vanha; }
+
+private:
+    TKuvio &m_k;
+    TCanvas *m_vanha;
+};
+
+} // namespace
+
 void TKuvio::drawParts(TCanvas &C)
 {
     for (const auto &p : m_parts)
@@ -194,14 +209,14 @@ void TKuvio::drawParts(TCanvas &C)
 
 void TKuvio::Draw(TCanvas &AC)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     if (!YNHide)
         drawParts(AC);
 }
 
 void TKuvio::Draw_PL_KL(TCanvas &AC)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     if (!YNHide)
         for (const auto &p : m_parts)
             p->Draw_PL_KL(AC);
@@ -209,7 +224,7 @@ void TKuvio::Draw_PL_KL(TCanvas &AC)
 
 void TKuvio::Draw_MR_MK(TCanvas &AC)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     if (!YNHide)
         for (const auto &p : m_parts)
             p->Draw_MR_MK(AC);
@@ -217,7 +232,7 @@ void TKuvio::Draw_MR_MK(TCanvas &AC)
 
 void TKuvio::DrawTunnus(TCanvas &AC)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     if (!YNHide)
         for (const auto &p : m_parts)
             p->DrawTunnus(AC);
@@ -225,7 +240,7 @@ void TKuvio::DrawTunnus(TCanvas &AC)
 
 void TKuvio::DrawLinkkiAlue(TCanvas &AC, int32_t ARasteri)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     LinkkiID = ARasteri;
     if (!YNHide)
         for (const auto &p : m_parts)
@@ -234,7 +249,7 @@ void TKuvio::DrawLinkkiAlue(TCanvas &AC, int32_t ARasteri)
 
 void TKuvio::DrawLinkkiText(TCanvas &AC, int32_t ATekstit)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     LinkkiID = ATekstit;
     if (!YNHide)
         for (const auto &p : m_parts)
@@ -258,7 +273,7 @@ void TKuvio::Draw_BMP_KL(int32_t avuosi)
 
 void TKuvio::DrawNelio(TCanvas &AC)
 {
-    Canvas = &AC;
+    CanvasKaytossa kaytossa(*this, AC);
     if (!YNHide && Asetus_Tartuntapiste)
         for (const auto &p : m_parts)
             p->DrawNelio(AC);
@@ -294,6 +309,7 @@ TOsuiko TKuvio::o_find(QPoint P, XYZ_Type &XYZ)
 {
     if (YNHide)
         return osui_Ohi;
+    const XYZ_Type alku = XYZ;
     const XYZ_Type hiiri = KuvioKarttaPiste(P);
     for (const auto &p : m_parts) {
         XYZ = hiiri;
@@ -303,6 +319,7 @@ TOsuiko TKuvio::o_find(QPoint P, XYZ_Type &XYZ)
             return tulos;
         }
     }
+    XYZ = alku;
     return osui_Ohi;
 }
 

@@ -166,7 +166,7 @@ public:
     mutable int32_t PPP1 = 0;
     mutable int32_t PPP2 = 0;
     int32_t ID = 0;
-    TCanvas *Canvas = nullptr; // the canvas of the draw call under way
+    TCanvas *Canvas = nullptr; // the canvas of the draw call under way (null between calls)
     int32_t Tyyppi = 0;
     int32_t Param = 0;         // bit 0 caption shown, bit 1 height shown
     mutable bool Muutos = false;

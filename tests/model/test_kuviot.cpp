@@ -54,7 +54,7 @@ public:
     void ClearPoints() override { kirjaa(QStringLiteral("ClearPoints")); }
     void Draw(TCanvas &C) override
     {
-        kirjaa(QStringLiteral("Draw"));
+        kirjaa(Owner()->Canvas == &C ? QStringLiteral("Draw") : QStringLiteral("Draw without figure canvas"));
         C.MoveTo(0, 0);
         C.LineTo(arvo, arvo);
     }
@@ -358,7 +358,7 @@ TEST_F(KuvioTest, DrawDrawsEveryPartThenTheCaptionWhenShown)
     TRecordingCanvas c;
     k.Draw(c);
     EXPECT_EQ(loki, QStringList({"1:Draw", "2:Draw"}));
-    EXPECT_EQ(k.Canvas, &c);
+    EXPECT_EQ(k.Canvas, nullptr) << "held only during the call";
 
     loki.clear();
     k.seliteNaytolle_set(true);
