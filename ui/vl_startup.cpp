@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -149,10 +150,10 @@ void Aseta_Moodi(TKomentorivi k)
     }
 }
 
-QFont Asetusfontti(const QString &nimi, int koko, const QString &tyyli)
+QFont Asetusfontti(const QString &nimi, int koko, const QString &tyyli, int oletusKoko)
 {
     QFont f(nimi);
-    if (koko > 0 && koko <= 1000) f.setPointSize(koko);
+    f.setPointSize(koko > 0 && koko <= Max_Fonttikoko ? koko : oletusKoko);
     const bool lihava = tyyli == u"Bold" || tyyli == u"BoldItalic";
     const bool kursiivi = tyyli == u"Italic" || tyyli == u"BoldItalic";
     f.setBold(lihava);
@@ -223,13 +224,16 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_Nakyma_ikkuna = B("Näyttö", "Näkymä ikkuna", true);
     Asetus_KL_viivaleveys = B("Näyttö", "KL-viivaleveys", true);
 
+    // Sizes beyond any screen would ask for window buffers that cannot be had.
+    auto koko = [](int v) { return std::clamp(v, 0, Max_Ikkunakoko); };
     Asetus_Vasenreunaleveys = I("Ikkunakoko", "Vasenreunaleveys", 200);
-    if (Asetus_Vasenreunaleveys == 0) Asetus_Vasenreunaleveys = 200;
-    Asetus_Karttakorkeus = I("Ikkunakoko", "Karttakorkeus", 60);
-    Asetus_Tasokorkeus = I("Ikkunakoko", "Tasokorkeus", 120);
+    if (Asetus_Vasenreunaleveys <= 0) Asetus_Vasenreunaleveys = 200;
+    Asetus_Vasenreunaleveys = koko(Asetus_Vasenreunaleveys);
+    Asetus_Karttakorkeus = koko(I("Ikkunakoko", "Karttakorkeus", 60));
+    Asetus_Tasokorkeus = koko(I("Ikkunakoko", "Tasokorkeus", 120));
     Asetus_Talleta_koko = B("Ikkunakoko", "Talleta koko", true);
-    Asetus_Velmora_leveys = I("Ikkunakoko", "Velmora leveys", 800);
-    Asetus_Velmora_korkeus = I("Ikkunakoko", "Velmora korkeus", 555);
+    Asetus_Velmora_leveys = koko(I("Ikkunakoko", "Velmora leveys", 800));
+    Asetus_Velmora_korkeus = koko(I("Ikkunakoko", "Velmora korkeus", 555));
     Asetus_Velmora_tila = S("Ikkunakoko", "Velmora tila", QStringLiteral("Normal"));
 
     Asetus_Nimio = S("Tulostus", "Nimiö", QString());
@@ -241,7 +245,7 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_Oletus_Viivatyyppi = I("Oletusarvot", "Viivatyyppi", 1);
     Asetus_Oletus_Rasteri = I("Oletusarvot", "Rasteri", 1);
     Asetus_Oletusfontti = Asetusfontti(S("Oletusarvot", "Fontti_Nimi", QStringLiteral("System")),
-                                       I("Oletusarvot", "Fontti_Koko", 10), QString());
+                                       I("Oletusarvot", "Fontti_Koko", 10), QString(), 10);
 
     Asetus_LinkkiNayta_Virallinen_PL = B("Linkki näytä", "Virallinen PL", true);
     Asetus_LinkkiNayta_Virallinen_KL = B("Linkki näytä", "Viralallinen KL", true);
@@ -259,7 +263,7 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     for (int i = 0; i < 4; ++i) {
         const QByteArray e(etu[i]);
         *fontit[i] = Asetusfontti(S("Fontti", e + " Nimi", QStringLiteral("Arial")), I("Fontti", e + " Koko", 6),
-                                  S("Fontti", e + " Tyyli", QStringLiteral("Normal")));
+                                  S("Fontti", e + " Tyyli", QStringLiteral("Normal")), 6);
     }
     return r;
 }

@@ -68,8 +68,12 @@ struct TAsetusLuku {
     QFont Yleinen_Font, Lohko_Font, Linkki_Font, VApalkki_Font;
 };
 // A font of the settings file: name, point size and style text ("Normal", "Bold", "Italic",
-// "BoldItalic"; any other text gives no style).
-QFont Asetusfontti(const QString &nimi, int koko, const QString &tyyli);
+// "BoldItalic"; any other text gives no style). A size outside 1..Max_Fonttikoko gives oletusKoko.
+constexpr int Max_Fonttikoko = 1000;
+QFont Asetusfontti(const QString &nimi, int koko, const QString &tyyli, int oletusKoko);
+// Window and panel sizes read from the settings file are kept within 0..Max_Ikkunakoko
+// (the left panel: a stored 0 or less reads as 200).
+constexpr int Max_Ikkunakoko = 8192;
 // The style text of a font, as written back.
 QString FonttiTyyli(const QFont &f);
 // A "Mittakaavajana" text: a positive number with a point, anything else gives 20.
