@@ -41,6 +41,7 @@
 
 TVL4 *VL4 = nullptr;
 QStringList VL4_Komentorivi;
+TKarttaToiminnot KarttaToiminnot;
 
 namespace {
 
@@ -137,7 +138,8 @@ void TKarttaBox::Invalidate()
 void TKarttaBox::RenderNow()
 {
     Pending = false;
-    const QSize s(qMax(1, width()), qMax(1, height()));
+    constexpr int kSuurin = 8192; // an image side never grows past this, whatever the box says
+    const QSize s(qBound(1, width(), kSuurin), qBound(1, height(), kSuurin));
     if (Image.size() != s)
         Image = QImage(s, QImage::Format_RGB32);
     Image.setDevicePixelRatio(1.0);
@@ -240,6 +242,9 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 
     LuoValikot();
     LuoPainikepalkit();
+    // The bars squeeze rather than hold the window wider than its stored size.
+    Speed_Panel->setMinimumWidth(1);
+    Suppea_panel->setMinimumWidth(1);
     pysty->addWidget(Speed_Panel);
     pysty->addWidget(Suppea_panel);
 
@@ -265,7 +270,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
         StatusBarPanels[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         StatusBar1->addWidget(StatusBarPanels[i], i == 0 ? 0 : 1);
     }
-    StatusBarPanels[0]->setMinimumWidth(200);
+    StatusBarPanels[0]->setMinimumWidth(120);
     setStatusBar(StatusBar1);
 
     // Designed starting state: the wide bar, both side panels open.
@@ -1421,30 +1426,7 @@ void TVL4::avaa_kartta(const QString &tied)
     KarttaBox->Invalidate();
     KarttaView->unsetCursor();
 
-    // Mark the map's node in the tree and open the folders above it.
-    const QString haettu = UpperCaseNordic(QDir::cleanPath(vl::localPath(tied)));
-    const QString juuri = State->Kartta_DIR;
-    std::function<bool(QTreeWidgetItem *, const QString &)> etsi = [&](QTreeWidgetItem *n, const QString &polku) {
-        const QString oma = polku.isEmpty() ? n->text(0) : polku + QLatin1Char('/') + n->text(0);
-        if (n->data(0, Qt::UserRole).toInt() != 2) {
-            const QString tiedosto = QDir::cleanPath(vl::localPath(LiitaPolku(juuri, oma) + QStringLiteral(".V3K")));
-            if (UpperCaseNordic(tiedosto) == haettu) {
-                for (QTreeWidgetItem *y = n->parent(); y; y = y->parent())
-                    y->setExpanded(true);
-                n->setData(0, Qt::UserRole, 3);
-                TasoView->headerItem()->setText(
-                    0, (Kieli_Ruotsi ? QStringLiteral("Nivå: ") : QStringLiteral("Tasot: ")) + QFileInfo(tied).fileName());
-                return true;
-            }
-        }
-        for (int i = 0; i < n->childCount(); ++i)
-            if (etsi(n->child(i), oma))
-                return true;
-        return false;
-    };
-    for (int i = 0; i < KarttaView->topLevelItemCount(); ++i)
-        if (etsi(KarttaView->topLevelItem(i), QString()))
-            break;
+    MerkitseAvoinKartta(tied, false);
     SetStatusPanel(1, State->KarttaFile);
 }
 
@@ -1512,8 +1494,8 @@ bool TVL4::eventFilter(QObject *o, QEvent *e)
             // A key event not taken by a widget travels on to its parents: the window sees it
             // once, at the first widget that receives it.
             const bool jatkoa = e == ViimeisinNappain && ViimeisinVastaanottaja &&
-                                w->isAncestorOf(ViimeisinVastaanottaja);
-            ViimeisinNappain = e;
+                                ViimeisinVastaanottaja->parentWidget() == w;
+            ViimeisinNappain = w == this ? nullptr : e; // the window is the last stop
             ViimeisinVastaanottaja = w;
             if (!jatkoa) {
                 auto *k = static_cast<QKeyEvent *>(e);
@@ -1604,10 +1586,50 @@ void TVL4::SetOhjeTeksti(const QString &teksti)
 
 void TVL4::Update_TasoView()
 {
-    // The rows come from the layer list once it exists; the open map is shown in the status bar.
+    // The rows come from the layer list once it exists.
     TasoView->clear();
-    if (State)
-        SetStatusPanel(1, State->KarttaFile);
+    if (!State)
+        return;
+    const QString juuri = UpperCaseNordic(QDir::cleanPath(vl::localPath(State->Kartta_DIR)));
+    const QString avoin = UpperCaseNordic(QDir::cleanPath(vl::localPath(State->KarttaFile)));
+    if (!State->Kartta_DIR.isEmpty() && avoin.startsWith(juuri))
+        MerkitseAvoinKartta(State->KarttaFile, true);
+    SetStatusPanel(1, State->KarttaFile);
+}
+
+// Gives the map tree's node of the map file tied the open-map mark (state 3), opens the
+// folders above it and names the map in the layer list's first column. With muutPois the
+// mark leaves every other node first.
+bool TVL4::MerkitseAvoinKartta(const QString &tied, bool muutPois)
+{
+    const QString haettu = UpperCaseNordic(QDir::cleanPath(vl::localPath(tied)));
+    const QString juuri = State->Kartta_DIR;
+    bool loytyi = false;
+    std::function<void(QTreeWidgetItem *, const QString &)> kay = [&](QTreeWidgetItem *n, const QString &polku) {
+        const QString oma = polku.isEmpty() ? n->text(0) : polku + QLatin1Char('/') + n->text(0);
+        const int tila = n->data(0, Qt::UserRole).toInt();
+        if (muutPois && tila == 3)
+            n->setData(0, Qt::UserRole, 1);
+        if (!loytyi && tila != 2) {
+            const QString tiedosto =
+                QDir::cleanPath(vl::localPath(LiitaPolku(juuri, oma) + QStringLiteral(".V3K")));
+            if (UpperCaseNordic(tiedosto) == haettu) {
+                loytyi = true;
+                for (QTreeWidgetItem *y = n->parent(); y; y = y->parent())
+                    y->setExpanded(true);
+                n->setData(0, Qt::UserRole, 3);
+                TasoView->headerItem()->setText(0, (Kieli_Ruotsi ? QStringLiteral("Nivå: ") : QStringLiteral("Tasot: ")) +
+                                                       QFileInfo(tied).fileName());
+            }
+        }
+        if (loytyi && !muutPois)
+            return;
+        for (int i = 0; i < n->childCount(); ++i)
+            kay(n->child(i), oma);
+    };
+    for (int i = 0; i < KarttaView->topLevelItemCount() && !(loytyi && !muutPois); ++i)
+        kay(KarttaView->topLevelItem(i), QString());
+    return loytyi;
 }
 
 void TVL4::Update_KarttaView(QTreeWidgetItem *solmu, const QString &kansio)

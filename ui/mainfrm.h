@@ -96,6 +96,17 @@ private:
     int AlkuKoko = 0;
 };
 
+// The layer list's part in opening and closing maps. The layer-list module installs these
+// before the window is created (the window opens the last map while it is being created).
+// Unset, a map closes without a question and reads as empty.
+struct TKarttaToiminnot {
+    std::function<bool(bool)> CanClose;               // may the open map close (may save)
+    std::function<void()> Close_Tasot;                // release the open map's layers
+    std::function<void(const QString &)> Read_Kartta; // read a map file (missing: empty map)
+    std::function<void()> Read;                       // read the layers' files
+};
+extern TKarttaToiminnot KarttaToiminnot;
+
 // Main window. One instance, VL4, created first by the main block.
 class TVL4 : public QMainWindow, public IOhjePaneeli {
     Q_OBJECT
@@ -151,14 +162,6 @@ public:
     // The window caption of the chosen language.
     void Aseta_Otsikko();
 
-    // The layer list's part in opening and closing maps; the layer-list module fills these in.
-    // Unset, a map closes without a question and reads as empty.
-    struct TKarttaToiminnot {
-        std::function<bool(bool)> CanClose;              // may the open map close (may save)
-        std::function<void()> Close_Tasot;               // release the open map's layers
-        std::function<void(const QString &)> Read_Kartta; // read a map file (missing: empty map)
-        std::function<void()> Read;                      // read the layers' files
-    } KarttaToiminnot;
 
     // ---- menus -------------------------------------------------------------------------
     QMenuBar *MainMenu_VL4 = nullptr;
@@ -351,6 +354,7 @@ private:
     void RyhmaNappiPainettu(QToolButton *b, bool alhaalla);
     void MenuPageControlChange();
     void NaytaMittausOhje(bool ala);
+    bool MerkitseAvoinKartta(const QString &tied, bool muutPois);
     QLabel *StatusBarPanels[2] = {nullptr, nullptr};
     std::unique_ptr<TState> OmaState;
     bool Ensimmainen_Aktivointi = true;

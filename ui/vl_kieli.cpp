@@ -391,6 +391,21 @@ void Tekstit_Ruotsiksi(TVL4 &f)
     Tekstit(f, true);
 }
 
+QStringList Tekstit_Puuttuvat(TVL4 &f)
+{
+    QStringList puuttuvat;
+    auto tarkista = [&](const char *nimi) {
+        const QString n = QString::fromLatin1(nimi);
+        if (f.objectName() != n && !f.findChild<QObject *>(n) && !puuttuvat.contains(n))
+            puuttuvat << n;
+    };
+    for (const TMoodiRivi &r : kMoodiTekstit)
+        tarkista(r.Nimi);
+    for (const TTekstiRivi &r : kTekstit)
+        tarkista(r.Nimi);
+    return puuttuvat;
+}
+
 bool AsetaTeksti(QObject *juuri, const QString &nimi, TOminaisuus ominaisuus, int index, const QString &t)
 {
     QObject *o = juuri->objectName() == nimi ? juuri : juuri->findChild<QObject *>(nimi);

@@ -4,6 +4,7 @@
 // assigns the texts that it lists, so anything it leaves alone keeps its designed text or the
 // one the other routine gave it earlier.
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class TVL4;
@@ -17,5 +18,8 @@ enum class TOminaisuus { Caption, Hint };
 // menu, tab page, button, label, check box, radio button or view; index picks a list column or
 // a header section (-1: the control itself). False when there is no such control.
 bool AsetaTeksti(QObject *juuri, const QString &nimi, TOminaisuus ominaisuus, int index, const QString &teksti);
+// The controls that the two routines name and the window lacks (empty when all are there).
+QStringList Tekstit_Puuttuvat(TVL4 &f);
+
 // The text that AsetaTeksti would set (for checks of the designed captions).
 QString LueTeksti(QObject *juuri, const QString &nimi, TOminaisuus ominaisuus, int index);

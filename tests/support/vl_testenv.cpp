@@ -9,6 +9,7 @@
 #include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
+#include "ui/mainfrm.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -45,6 +46,8 @@ void resetGlobals()
     Asetus_Naytonohjainlaatu = 0;
     ResetAsetukset();
     AsetaOhjelmaKansio(QString());
+    VL4_Komentorivi.clear();
+    KarttaToiminnot = TKarttaToiminnot();
 }
 
 QString tempDir()

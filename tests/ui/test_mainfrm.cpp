@@ -21,11 +21,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QDir>
+#include <QSet>
+#include "platform/vl_keyboard.h"
 
 #include <memory>
 
@@ -36,6 +40,7 @@ protected:
     void SetUp() override
     {
         vl_test::GlobalsTest::SetUp();
+        YN_Peltomoodi = true; // the program starts in field-subsidy mode
         Kansio = vl_test::tempDir();
         AsetaOhjelmaKansio(Kansio);
         VL4_Komentorivi.clear();
@@ -57,6 +62,16 @@ protected:
         Ikkuna = std::make_unique<TVL4>();
         return *Ikkuna;
     }
+    void nappain(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent alas(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(w, &alas);
+    }
+    QString lueIni(const QString &nimi)
+    {
+        QFile f(Kansio + QLatin1Char('/') + nimi);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
     bool tabNakyy(QWidget *sivu)
     {
         auto *t = qobject_cast<QTabWidget *>(sivu->parentWidget()->parentWidget());
@@ -68,16 +83,495 @@ protected:
     std::unique_ptr<TVL4> Ikkuna;
 };
 
-TEST_F(MainFrmTest, BuildsWithDefaults)
+TEST_F(MainFrmTest, WithoutSettingsFilesTheWindowIsBuiltAsDesigned)
 {
     TVL4 &f = luo();
     EXPECT_EQ(VL4, &f);
+    EXPECT_EQ(f.State, g_State);
+    EXPECT_EQ(OhjePaneeli(), &f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
-    EXPECT_EQ(f.width(), 800);
-    EXPECT_EQ(f.height(), 555);
+    EXPECT_EQ(f.size(), QSize(800, 555));
+    EXPECT_FALSE(f.isMaximized());
     EXPECT_EQ(f.Param_Panel->width(), 200);
+    EXPECT_EQ(f.Param_Splitter->Koko(), 8);
     EXPECT_EQ(f.Param1_Panel->height(), 60);
     EXPECT_EQ(f.Param2_Panel->height(), 120);
+    EXPECT_EQ(f.KokoKartta_panel->height(), 0);
+    EXPECT_EQ(f.Kartta_vasen_panel->width(), 0);
+    EXPECT_EQ(f.Kartta_oikea_Panel->width(), 0);
+    EXPECT_EQ(f.Kartta_ala_panel->height(), 0);
+    EXPECT_EQ(f.menuBar(), f.MainMenu_VL4);
+
+    EXPECT_FALSE(f.Speed_Panel->isHidden());
+    EXPECT_TRUE(f.Suppea_panel->isHidden());
+    EXPECT_FALSE(f.VaakaScrollBar->isHidden());
+    EXPECT_FALSE(f.PystyScrollBar->isHidden());
+    EXPECT_TRUE(f.StatusPanel->isHidden());
+    EXPECT_FALSE(f.Kartat_Tasot_off_Button->isHidden());
+    EXPECT_TRUE(f.Kartat_Tasot_on_Button->isHidden());
+    EXPECT_FALSE(f.SRK_Button->isHidden());
+    EXPECT_TRUE(f.HN_Button->isHidden());
+
+    // Tool pages: the general set with tabs, the special pages without; the map page active.
+    EXPECT_EQ(f.MenuPageControl->currentWidget(), f.ZoomPage);
+    for (QWidget *p : {f.ZoomPage, f.LisaaPage, f.PoistaPage, f.EditoiPage, f.MittaaPage, f.InfoDataPage, f.Sarkamo})
+        EXPECT_TRUE(tabNakyy(p)) << p->objectName().toStdString();
+    for (QWidget *p : {f.KLLisaaPage, f.SuojakaistaPage, f.PLLisaaPage, f.VAEditoiPage, f.BMEditoiPage, f.Honkamo,
+                       f.MRLisaaPage, f.MKEditoiPage})
+        EXPECT_FALSE(tabNakyy(p)) << p->objectName().toStdString();
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.VelmoraProInfo);
+    for (QWidget *p : {f.LinkkiData, f.MittaData, f.PisteData, f.ViivaData, f.KasvuData, f.OhjeInfo})
+        EXPECT_FALSE(tabNakyy(p)) << p->objectName().toStdString();
+
+    // With no last map the empty map of the customer's folder is open.
+    EXPECT_EQ(f.State->KarttaFile, Viimeinen_Kartta(f.State->Tila_DIR, QString()));
+    EXPECT_EQ(f.StatusPanelText(1), f.State->KarttaFile);
+    EXPECT_EQ(Viestit.count(), 0);
+}
+
+TEST_F(MainFrmTest, EveryNamedControlExists)
+{
+    TVL4 &f = luo();
+    EXPECT_EQ(Tekstit_Puuttuvat(f), QStringList());
+
+    // Names that other modules look up besides those the caption routines set.
+    const char *muut[] = {"KarttaBox", "KokoKarttaBox", "Param_Panel", "Param1_Panel", "Param2_Panel",
+                          "Speed_Panel", "Suppea_panel", "StatusPanel", "StatusBar1", "Status_Koordinaatit",
+                          "Status_Mitta", "MenuPageControl", "NaytaDataInfo", "Honkamo", "SR_Nayta", "ComboLinkki",
+                          "ButtonLinkkiAsetukset", "combotausta", "SR_NaytaView", "LinkkiTulkkiView", "ListLohkot",
+                          "Suunnittelu_Toteutunut_panel", "SuunTot_suunnittelu", "SuunTot_toteutunut",
+                          "Kuvio_PopupMenu", "Kuva_PopupMenu", "nakyma_menu", "Ikkunaan", "Sulje_ikkuna",
+                          "KokoKartta_panel", "Split_KokoKartta_panel", "Kartta_panel", "Kartta_vasen_panel",
+                          "Kartta_oikea_Panel", "Kartta_ala_panel", "TasoSiirtoPanel", "TasoYlosButton",
+                          "TasoAlasButton", "PisteSelite", "PisteenTaso", "PisteX", "PisteY", "PisteZ",
+                          "ViivaSelite", "ViivanTaso", "ViivaPituus", "Alueentaso", "PA_txt", "SK_ala", "SK_pituus",
+                          "OhjeText1", "OhjeText11", "MittaText1", "MittaText4", "Mitta", "SpeedButton2",
+                          "SpeedButton4", "SpeedButton5", "SpeedButton6", "MRPiirraButton",
+                          "AsetaBMPMittakaavaButton", "SKLisaaButton", "MainMenu_VL4"};
+    for (const char *n : muut)
+        EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(n)), nullptr) << n;
+
+    // ResetToolButton's list: every entry a distinct two-state button.
+    EXPECT_EQ(f.TyokaluNapit.size(), 65);
+    QSet<QToolButton *> erilaiset;
+    for (QToolButton *b : f.TyokaluNapit) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isCheckable()) << b->objectName().toStdString();
+        erilaiset.insert(b);
+    }
+    EXPECT_EQ(erilaiset.size(), f.TyokaluNapit.size());
+}
+
+struct TIniTapaus {
+    const char *Nimi;
+    const char *Ini;
+    std::function<void(TVL4 &)> Tarkista;
+};
+
+TEST_F(MainFrmTest, SettingsFileShapesTheWindow)
+{
+    const TIniTapaus tapaukset[] = {
+        {"Ruotsi", "[Setup]\r\nKieli=Ruotsi\r\n",
+         [](TVL4 &f) {
+             EXPECT_TRUE(Kieli_Ruotsi);
+             EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  version 2025.1"));
+             EXPECT_EQ(f.MenuPageControl->tabText(f.MenuPageControl->indexOf(f.ZoomPage)), QStringLiteral("Karta"));
+         }},
+        {"lower-case suomi", "[Setup]\r\nKieli=suomi\r\n",
+         [](TVL4 &f) {
+             EXPECT_TRUE(Kieli_Muu);
+             EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+             EXPECT_EQ(f.MenuPageControl->tabText(f.MenuPageControl->indexOf(f.PLLisaaPage)),
+                       QStringLiteral("Lisää PerusL"));
+         }},
+        {"left panel 0", "[Ikkunakoko]\r\nVasenreunaleveys=0\r\n",
+         [](TVL4 &f) { EXPECT_EQ(f.Param_Panel->width(), 200); }},
+        {"sizes", "[Ikkunakoko]\r\nVasenreunaleveys=250\r\nKarttakorkeus=80\r\nTasokorkeus=90\r\nVelmora leveys=900\r\n"
+                  "Velmora korkeus=600\r\n",
+         [](TVL4 &f) {
+             EXPECT_EQ(f.Param_Panel->width(), 250);
+             EXPECT_EQ(f.Param1_Panel->height(), 80);
+             EXPECT_EQ(f.Param2_Panel->height(), 90);
+             EXPECT_EQ(f.size(), QSize(900, 600));
+         }},
+        {"panels closed", "[Ikkunakoko]\r\nKarttakorkeus=0\r\nTasokorkeus=0\r\n",
+         [](TVL4 &f) {
+             EXPECT_EQ(f.Param1_Panel->height(), 0);
+             EXPECT_FALSE(f.Kartat_Tasot_on_Button->isHidden());
+             EXPECT_TRUE(f.Kartat_Tasot_off_Button->isHidden());
+         }},
+        {"maximized", "[Ikkunakoko]\r\nVelmora tila=Maximized\r\n",
+         [](TVL4 &f) { EXPECT_TRUE(f.windowState() & Qt::WindowMaximized); }},
+        {"maximized in lower case", "[Ikkunakoko]\r\nVelmora tila=maximized\r\n",
+         [](TVL4 &f) { EXPECT_FALSE(f.windowState() & Qt::WindowMaximized); }},
+        {"narrow bar", "[Setup]\r\nPainikevalikko=0\r\n",
+         [](TVL4 &f) {
+             EXPECT_TRUE(f.Speed_Panel->isHidden());
+             EXPECT_FALSE(f.Suppea_panel->isHidden());
+             EXPECT_FALSE(f.mmi_laajapainikevalikko->isChecked());
+         }},
+        {"no scroll bars", "[Setup]\r\nVierityspalkit=0\r\n",
+         [](TVL4 &f) {
+             EXPECT_TRUE(f.VaakaScrollBar->isHidden());
+             EXPECT_TRUE(f.PystyScrollBar->isHidden());
+             EXPECT_FALSE(f.mmi_kartan_vierityspalkit->isChecked());
+         }},
+        {"status line", "[Setup]\r\nStatusrivi=1\r\n",
+         [](TVL4 &f) {
+             EXPECT_FALSE(f.StatusPanel->isHidden());
+             EXPECT_TRUE(f.mmi_tilarivi->isChecked());
+         }},
+    };
+    for (const TIniTapaus &t : tapaukset) {
+        SCOPED_TRACE(t.Nimi);
+        vl_test::resetGlobals();
+        AsetaOhjelmaKansio(Kansio);
+        kirjoita(QStringLiteral("VL3.INI"), t.Ini);
+        t.Tarkista(luo());
+        Ikkuna.reset();
+    }
+}
+
+struct TSolu {
+    const char *Nimi;
+    TOminaisuus Ominaisuus;
+    int Index;
+    const char *Fi;
+    const char *Sv;
+};
+
+TEST_F(MainFrmTest, CaptionsSwitchByLanguageAndKeepWhatARoutineLeavesAlone)
+{
+    TVL4 &f = luo();
+    // One cell of each kind of control the routines reach.
+    const TSolu solut[] = {
+        {"mmi_tiedosto", TOminaisuus::Caption, -1, "&Tiedosto", "&Editering"},
+        {"mmi_lue_tike_xml", TOminaisuus::Caption, -1, "Nouda hallinnon peruslohkorajat", "Läs XML (TIKE)"},
+        {"mmi_koko_kuvio", TOminaisuus::Caption, -1, "Koko kuvio", "&Hela Figuren"},
+        {"pmi_siirra_naytepistetta", TOminaisuus::Caption, -1, "Siirrä näytepistettä", "Fytta punkt"},
+        {"ZoomPage", TOminaisuus::Caption, -1, "Kartta", "Karta"},
+        {"VelmoraProInfo", TOminaisuus::Caption, -1, "Ohje", "Info"},
+        {"SiirraKarttaButton", TOminaisuus::Caption, -1, "Siirrä karttaa näytöllä", "Flytta kartan i skärmen"},
+        {"SiirraKarttaButton", TOminaisuus::Hint, -1, "Siirretään kartan paikkaa näytöllä",
+         "Flytta kartans plats i skärmen"},
+        {"ZoomComboBox", TOminaisuus::Hint, -1, "Mittakaava", "Skala"},
+        {"KarttaView", TOminaisuus::Hint, -1, "Määritellyt kartat", "Bestämda kartor"},
+        {"HC2", TOminaisuus::Caption, 0, "Kartat:", "Kartor:"},
+        {"TasoView", TOminaisuus::Caption, 1, "Tyyppi", "Type"},
+        {"PisteData_SeliteNaytolle", TOminaisuus::Caption, -1, "Näytölle", "I skärmen"},
+        {"Karttaohjelmisto_Label", TOminaisuus::Caption, -1, "Karttaohjelmisto", "Kartprogram"},
+        {"mmi_sarkamon_tiedot", TOminaisuus::Caption, -1, "&Sarkamon tiedot", "&Data i Sarkamo"},
+    };
+    auto tarkista = [&](bool ruotsi) {
+        for (const TSolu &s : solut)
+            EXPECT_EQ(LueTeksti(&f, QString::fromLatin1(s.Nimi), s.Ominaisuus, s.Index),
+                      QString::fromUtf8(ruotsi ? s.Sv : s.Fi))
+                << s.Nimi << (ruotsi ? " sv" : " fi");
+    };
+    tarkista(false);
+    Tekstit_Ruotsiksi(f);
+    tarkista(true);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  version 2025.1"));
+    EXPECT_EQ(f.ComboLinkki->count(), 5);
+    EXPECT_EQ(f.ComboLinkki->itemText(2), QStringLiteral("Låda för analysresultat"));
+    EXPECT_EQ(f.ComboLinkki->currentText(), QStringLiteral("Ingenting"));
+    EXPECT_EQ(f.SuunTot_toteutunut->text(), QStringLiteral("Verkställt"));
+    // The Swedish routine does not set these: the Finnish texts stay.
+    EXPECT_EQ(f.MRPoisLohkoButton->text(), QStringLiteral("Poista metsänreuna"));
+    EXPECT_EQ(f.MRPoisLohkoButton->toolTip(), QStringLiteral("Metsänreunan poistaminen"));
+    EXPECT_EQ(f.SKLisaaKierraButton->toolTip(), QStringLiteral("Lisätään suojakaistaa"));
+
+    Tekstit_Suomeksi(f);
+    tarkista(false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+    // The Finnish routine does not set these: the Swedish texts stay.
+    EXPECT_EQ(f.PLPoisButton->toolTip(), QStringLiteral("Ta bort en kantpunkt på basskiftet"));
+    EXPECT_EQ(f.EdellinenNakymaButton2->toolTip(), QStringLiteral("Visa kartans föregående bild"));
+    EXPECT_TRUE(f.LinkkiTulkkiView->headerItem()->text(0).isEmpty());
+}
+
+TEST_F(MainFrmTest, ThirdLanguageKeepsTheDesignedCaptions)
+{
+    kirjoita(QStringLiteral("VL3.INI"), "[Setup]\r\nKieli=Englanti\r\n");
+    TVL4 &f = luo();
+    ASSERT_TRUE(Kieli_Muu);
+    // Designed texts that the Finnish routine writes differently.
+    const TSolu solut[] = {
+        {"PLLisaaPage", TOminaisuus::Caption, -1, "Lisää PerusL", "Lisaa PerusL"},
+        {"VAEditNayteButton", TOminaisuus::Caption, -1, "Muuta näytenumero", "Muuta näytenumeroa"},
+        {"ominaisuudet_kuvion_tiedot_Button", TOminaisuus::Caption, -1, "Kuvion_tiedot", "Kuvion tiedot"},
+        {"SKLisaaKierraButton", TOminaisuus::Caption, -1, "Lisää suojakaista ", "Lisää suojakaista"},
+        {"PMKpoiskokometsaButton", TOminaisuus::Caption, -1, "Koko metsäkuvio", "Koko metsa"},
+        {"mmi_kartan_vierityspalkit", TOminaisuus::Caption, -1, "Kartan vierityspalkit", "&Kartan vierityspalkit"},
+        {"mmi_kokokartta_naytolla", TOminaisuus::Caption, -1, "Näkymäikkuna", "&Näkymäikkuna"},
+        {"mmi_lue_tike_xml", TOminaisuus::Caption, -1, "Lue Vipu-XML (TIKE)", "Nouda hallinnon peruslohkorajat"},
+    };
+    for (const TSolu &s : solut)
+        EXPECT_EQ(LueTeksti(&f, QString::fromLatin1(s.Nimi), s.Ominaisuus, s.Index), QString::fromUtf8(s.Fi)) << s.Nimi;
+    EXPECT_EQ(f.ComboLinkki->itemText(0), QStringLiteral("Ei mitään"));
+    Tekstit_Suomeksi(f);
+    for (const TSolu &s : solut)
+        EXPECT_EQ(LueTeksti(&f, QString::fromLatin1(s.Nimi), s.Ominaisuus, s.Index), QString::fromUtf8(s.Sv)) << s.Nimi;
+}
+
+TEST_F(MainFrmTest, CommandLineChoosesModeButtonsAndModeTexts)
+{
+    struct T {
+        QStringList Sanat;
+        bool Metsa;
+        bool Linkki_Honkamoon;
+        int ComboRivit;
+        const char *SarkamoMenu;
+    };
+    const T tapaukset[] = {
+        {{}, false, true, 5, "&Sarkamon tiedot"},
+        {{QStringLiteral("HONKAMO")}, true, true, 2, "&Honkamon tiedot"},
+        {{QStringLiteral("x")}, false, false, 5, "&Sarkamon tiedot"},
+    };
+    for (const T &t : tapaukset) {
+        SCOPED_TRACE(t.Sanat.join(QLatin1Char(' ')).toStdString());
+        vl_test::resetGlobals();
+        YN_Peltomoodi = true;
+        AsetaOhjelmaKansio(Kansio);
+        VL4_Komentorivi = t.Sanat;
+        TVL4 &f = luo();
+        EXPECT_EQ(YN_Metsamoodi, t.Metsa);
+        EXPECT_EQ(YN_Peltomoodi, !t.Metsa);
+        EXPECT_EQ(Asetus_Linkki_Honkamoon, t.Linkki_Honkamoon);
+        EXPECT_EQ(f.SRK_Button->isHidden(), t.Metsa);
+        EXPECT_EQ(f.SRK2_Button->isHidden(), t.Metsa);
+        EXPECT_EQ(f.HN_Button->isHidden(), !t.Metsa);
+        EXPECT_EQ(f.HN2_Button->isHidden(), !t.Metsa);
+        EXPECT_EQ(f.mmi_sarkamon_tiedot->text(), QString::fromUtf8(t.SarkamoMenu));
+        EXPECT_EQ(f.ComboLinkki->count(), t.ComboRivit);
+        if (t.Metsa) {
+            EXPECT_EQ(f.ComboLinkki->itemText(1), QStringLiteral("Puulajit"));
+        }
+        Ikkuna.reset();
+    }
+}
+
+TEST_F(MainFrmTest, InstructionPanelSplitsTheTextAndSwitchesPages)
+{
+    TVL4 &f = luo();
+    f.SetOhjeTeksti(QStringLiteral("Otsikko;a;b;c;d;e;f;g;h;i;j;k"));
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.OhjeInfo);
+    EXPECT_TRUE(tabNakyy(f.OhjeInfo));
+    EXPECT_FALSE(tabNakyy(f.VelmoraProInfo));
+    EXPECT_EQ(f.OhjeText[0]->text(), QStringLiteral("Otsikko"));
+    EXPECT_EQ(f.OhjeText[9]->text(), QStringLiteral("i"));
+    EXPECT_EQ(f.OhjeText[10]->text(), QStringLiteral("j;k"));
+
+    // A shorter text empties the labels it does not reach.
+    f.SetOhjeTeksti(QStringLiteral("Lyhyt;rivi"));
+    EXPECT_EQ(f.OhjeText[1]->text(), QStringLiteral("rivi"));
+    EXPECT_TRUE(f.OhjeText[2]->text().isEmpty());
+    EXPECT_TRUE(f.OhjeText[10]->text().isEmpty());
+
+    f.SetOhjeTeksti(QString());
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.VelmoraProInfo);
+    EXPECT_FALSE(tabNakyy(f.OhjeInfo));
+    EXPECT_TRUE(tabNakyy(f.VelmoraProInfo));
+
+    // The sibling-data page stays in front while instructions change.
+    f.NaytaDataInfo->setCurrentWidget(f.SR_Nayta);
+    f.SetOhjeTeksti(QStringLiteral("Otsikko;rivi"));
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.SR_Nayta);
+    EXPECT_TRUE(tabNakyy(f.OhjeInfo));
+
+    // The model's instructions reach the window through its panel interface.
+    OhjePaneeli()->SetOhjeTeksti(QStringLiteral("Malli;teksti"));
+    EXPECT_EQ(f.OhjeText[0]->text(), QStringLiteral("Malli"));
+}
+
+TEST_F(MainFrmTest, ToolButtonsReleaseEachOtherOnAPageAndAllOnReset)
+{
+    TVL4 &f = luo();
+    f.LisaaPisteButton->setChecked(true);
+    f.LisaaViivaButton->setChecked(true);
+    EXPECT_FALSE(f.LisaaPisteButton->isChecked());
+    EXPECT_TRUE(f.LisaaViivaButton->isChecked());
+    f.LisaaViivaButton->setChecked(false);
+    EXPECT_FALSE(f.LisaaViivaButton->isChecked()); // every button of a group may be up
+
+    // Buttons of different pages stay down together until everything is released.
+    f.LisaaAlueButton->setChecked(true);
+    f.PoistaKokoButton->setChecked(true);
+    f.PLPiirraButton->setChecked(true);
+    f.SRkasviButton->setChecked(true);
+    f.Status_Mitta->setText(QStringLiteral("Etäisyys: 5.00 m"));
+    EXPECT_TRUE(f.LisaaAlueButton->isChecked());
+    f.ResetToolButton();
+    for (QToolButton *b : f.TyokaluNapit)
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_TRUE(f.Status_Mitta->text().isEmpty());
+
+    // Changing the tool page releases the buttons and clears the measuring texts and instruction.
+    f.EditKokoButton->setChecked(true);
+    f.MittaText1->setText(QStringLiteral("x"));
+    f.Mitta->setText(QStringLiteral("12.00 m"));
+    f.SetOhjeTeksti(QStringLiteral("Otsikko;rivi"));
+    f.MenuPageControl->setCurrentWidget(f.LisaaPage);
+    EXPECT_FALSE(f.EditKokoButton->isChecked());
+    EXPECT_TRUE(f.MittaText1->text().isEmpty());
+    EXPECT_TRUE(f.Mitta->text().isEmpty());
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.VelmoraProInfo);
+}
+
+TEST_F(MainFrmTest, MeasuringButtonsShowTheirTextsOrTheStatusLine)
+{
+    TVL4 &f = luo();
+    f.MittaaPituusButton->setChecked(true);
+    EXPECT_EQ(f.MittaText1->text(), QStringLiteral("Mittaa pituus"));
+    EXPECT_EQ(f.MittaText4->text(), QStringLiteral("lopeta hiiren oikealla. "));
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.MittaData);
+
+    SetKieli(TKieli::Ruotsi);
+    f.MittaaAlaButton2->click(); // the narrow bar presses the wide bar's button
+    EXPECT_TRUE(f.MittaaAlaButton->isChecked());
+    EXPECT_FALSE(f.MittaaPituusButton->isChecked());
+    EXPECT_EQ(f.MittaText1->text(), QStringLiteral("Mäter arealen"));
+    EXPECT_EQ(f.MittaText2->text(), QStringLiteral("Rita området som ska mätas"));
+
+    // A left panel narrower than 60 pixels: the status line opens instead.
+    f.ResetToolButton();
+    f.Aseta_Vasen_Paneeli(40);
+    f.MittaText1->clear();
+    f.MittaaPituusButton->setChecked(true);
+    EXPECT_TRUE(f.MittaText1->text().isEmpty());
+    EXPECT_FALSE(f.StatusPanel->isHidden());
+    EXPECT_TRUE(f.mmi_tilarivi->isChecked());
+}
+
+TEST_F(MainFrmTest, PanelKeysAndMenuItemsSwitchThePanels)
+{
+    TVL4 &f = luo();
+    Asetus_Vasenreunaleveys = 230;
+    nappain(&f, Qt::Key_F11);
+    EXPECT_EQ(f.Param_Panel->width(), 0);
+    EXPECT_EQ(f.Param_Splitter->Koko(), 0);
+    EXPECT_FALSE(f.mmi_kartta_ja_tasoikkunat->isChecked());
+    nappain(f.TasoView, Qt::Key_F11); // from a child: the window sees it once
+    EXPECT_EQ(f.Param_Panel->width(), 230);
+    EXPECT_EQ(f.Param_Splitter->Koko(), 8);
+
+    f.Status_Mitta->setText(QStringLiteral("x"));
+    nappain(&f, Qt::Key_F12);
+    EXPECT_TRUE(f.Speed_Panel->isHidden());
+    EXPECT_FALSE(f.Suppea_panel->isHidden());
+    EXPECT_EQ(f.Param_Panel->width(), 0);
+    EXPECT_TRUE(f.Status_Mitta->text().isEmpty());
+    nappain(&f, Qt::Key_F12);
+    EXPECT_FALSE(f.Speed_Panel->isHidden());
+    EXPECT_EQ(f.Param_Panel->width(), 230);
+
+    f.mmi_tilarivi->trigger();
+    EXPECT_FALSE(f.StatusPanel->isHidden());
+    f.mmi_kartan_vierityspalkit->trigger();
+    EXPECT_TRUE(f.VaakaScrollBar->isHidden());
+    f.mmi_laajapainikevalikko->trigger();
+    EXPECT_FALSE(f.Suppea_panel->isHidden());
+    f.mmi_kartta_ja_tasoikkunat->trigger();
+    EXPECT_EQ(f.Param_Panel->width(), 0);
+
+    // The maps-and-layers buttons close both panels and open them at their set heights.
+    Asetus_Karttakorkeus = 70;
+    Asetus_Tasokorkeus = 100;
+    f.Kartat_Tasot_off_Button->click();
+    EXPECT_EQ(f.Param1_Panel->height(), 0);
+    EXPECT_EQ(f.Param2_Panel->height(), 0);
+    EXPECT_FALSE(f.Kartat_Tasot_on_Button->isHidden());
+    f.Kartat_Tasot_on_Button->click();
+    EXPECT_EQ(f.Param1_Panel->height(), 70);
+    EXPECT_EQ(f.Param2_Panel->height(), 100);
+    EXPECT_TRUE(f.Kartat_Tasot_on_Button->isHidden());
+}
+
+TEST_F(MainFrmTest, CloseWritesTheSettingsAndARefusalKeepsTheWindowOpen)
+{
+    kirjoita(QStringLiteral("VL3.INI"), "[Oma]\r\nAvain=arvo\r\n");
+    int kysymykset = 0;
+    bool saaSulkea = false;
+    KarttaToiminnot.CanClose = [&](bool) {
+        ++kysymykset;
+        return saaSulkea;
+    };
+    TVL4 &f = luo();
+    kysymykset = 0; // the start-up asked once when it opened the empty map
+    f.show();
+    f.resize(820, 560);
+    f.Aseta_Vasen_Paneeli(240);
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(kysymykset, 1);
+    const QString ini = lueIni(QStringLiteral("VL3.INI"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Vasenreunaleveys=240"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Velmora leveys=820"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Avain=arvo")));
+    EXPECT_EQ(Asetus_Vasenreunaleveys, 240);
+
+    saaSulkea = true;
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(MainFrmTest, LastMapOpensAndItsNodeIsMarked)
+{
+    // The maps folder has a "kartat" subfolder: the tree comes from there.
+    const QString kartat = Kansio + QStringLiteral("/kartat");
+    for (const char *k : {"/kartat/sub", "/kartat/WMS", "/kartat/Loki"})
+        ASSERT_TRUE(QDir().mkpath(Kansio + QLatin1String(k)));
+    for (const char *n : {"kartat/b.V3K", "kartat/A.v3k", "kartat/sub/c.V3K", "kartat/WMS/x.V3K",
+                          "kartat/Loki/y.V3K", "kartat/notes.txt", "kartat/d.V3K.bak"})
+        kirjoita(QString::fromLatin1(n), "x");
+    kirjoita(QStringLiteral("yhteiset.ini"),
+             "[Polkuasetukset]\r\nKartta=" + (kartat + QStringLiteral("/sub/c.V3K")).toUtf8() + "\r\n");
+    QStringList luetut;
+    KarttaToiminnot.Read_Kartta = [&](const QString &n) { luetut << n; };
+    TVL4 &f = luo();
+
+    ASSERT_EQ(f.KarttaView->topLevelItemCount(), 3);
+    QTreeWidgetItem *sub = f.KarttaView->topLevelItem(0);
+    EXPECT_EQ(sub->text(0), QStringLiteral("sub"));
+    EXPECT_EQ(sub->data(0, Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(f.KarttaView->topLevelItem(1)->text(0), QStringLiteral("A"));
+    EXPECT_EQ(f.KarttaView->topLevelItem(2)->text(0), QStringLiteral("b"));
+    ASSERT_EQ(sub->childCount(), 1);
+    EXPECT_EQ(sub->child(0)->data(0, Qt::UserRole).toInt(), 3); // the open map
+    EXPECT_TRUE(sub->isExpanded());
+    EXPECT_EQ(luetut, QStringList{kartat + QStringLiteral("/sub/c.V3K")});
+    EXPECT_EQ(f.State->KarttaFile, kartat + QStringLiteral("/sub/c.V3K"));
+    EXPECT_EQ(f.StatusPanelText(1), f.State->KarttaFile);
+    // The caption routine runs last at start and gives the list its plain column caption.
+    EXPECT_EQ(f.TasoView->headerItem()->text(0), QStringLiteral("Tasot"));
+
+    // Opening another map later moves the mark; the name matches without regard to case.
+    f.avaa_kartta(kartat + QStringLiteral("/a.V3K"));
+    EXPECT_EQ(f.State->KarttaFile, kartat + QStringLiteral("/a.V3K"));
+    EXPECT_EQ(f.KarttaView->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(sub->child(0)->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(f.TasoView->headerItem()->text(0), QStringLiteral("Tasot: a.V3K"));
+}
+
+TEST_F(MainFrmTest, MissingLastMapLeavesTheOpenMapAndShiftSkipsIt)
+{
+    kirjoita(QStringLiteral("yhteiset.ini"), "[Polkuasetukset]\r\nKartta=puuttuu.V3K\r\n");
+    int suljetut = 0;
+    KarttaToiminnot.Close_Tasot = [&] { ++suljetut; };
+    TVL4 &f = luo();
+    ASSERT_EQ(Viestit.count(), 1);
+    EXPECT_TRUE(Viestit.last().Msg.contains(QStringLiteral("puuttuu.V3K"))) << Viestit.last().Msg.toStdString();
+    EXPECT_EQ(suljetut, 0); // checked before the open map is let go
+    EXPECT_TRUE(f.State->KarttaFile.isEmpty());
+    Ikkuna.reset();
+
+    kirjoita(QStringLiteral("tila.V3K"), "x");
+    kirjoita(QStringLiteral("yhteiset.ini"), "[Polkuasetukset]\r\nKartta=tila.V3K\r\n");
+    vl::setEventModifiers(Qt::ShiftModifier);
+    TVL4 &g = luo();
+    vl::clearEventModifiers();
+    EXPECT_EQ(g.State->KarttaFile, Viimeinen_Kartta(g.State->Tila_DIR, QString()));
+    EXPECT_EQ(Viestit.count(), 1);
 }
 
 } // namespace
