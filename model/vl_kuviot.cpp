@@ -2,6 +2,7 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_state.h"
+#include "platform/vl_format.h"
 
 #include <utility>
 
@@ -543,8 +544,8 @@ void TKuvio::Get_anal_pisteet(QStringList &L)
         if (!p->AsPointLineData())
             continue;
         const XYZ_Type xyz = p->GetXYZ();
-        L << QStringLiteral("PISTE") << QString::number(double(xyz.X), 'f', 2)
-          << QString::number(double(xyz.Y), 'f', 2) << KuvioLinkki;
+        L << QStringLiteral("PISTE") << vl::formatFixed(xyz.X, 2) << vl::formatFixed(xyz.Y, 2)
+          << KuvioLinkki;
     }
 }
 

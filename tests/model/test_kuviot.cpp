@@ -574,10 +574,10 @@ TEST_F(KuvioTest, AnalysisPointsAreFourLinesPerSamplePoint)
     TKuvio k;
     k.KuvioLinkki = QStringLiteral("N7");
     osa(k, 1, TTestiOsa::Piste)->piste = xyz(9, 9);
-    osa(k, 2, TTestiOsa::PisteViiva)->piste = xyz(3400000.125, 7000000.5);
+    osa(k, 2, TTestiOsa::PisteViiva)->piste = xyz(3400000.125, 12.625);
     QStringList l;
     k.Get_anal_pisteet(l);
-    EXPECT_EQ(l, QStringList({"PISTE", "3400000.13", "7000000.50", "N7"}));
+    EXPECT_EQ(l, QStringList({"PISTE", "3400000.13", "12.63", "N7"})) << "halves away from zero";
 }
 
 // ---- Editing ----------------------------------------------------------------------------------
