@@ -1,5 +1,6 @@
 // The figure and the figure-part base: payload, dispatch, hit tests, flags, box, requests.
 #include "model/vl_kuviot.h"
+#include "model/vl_kuviot_PTLA.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_state.h"
@@ -258,6 +259,62 @@ TEST_F(KuvioTest, AHiddenFigureIsNeverWritten)
     TStreamWriter w;
     EXPECT_THROW(w.WriteRootObject(k), EStreamError);
     EXPECT_FALSE(k.GetMuutos());
+}
+
+TEST_F(KuvioTest, LayerExampleFigureWithARealPointPartIsExact)
+{
+    RegisterPTLAClasses();
+    TKuvio k;
+    k.ID = 1;
+    k.KuvioTyyppi = QStringLiteral("PISTE");
+    auto *p = k.AddNew<TPointData>();
+    p->type_set(1);
+    p->point_set(xyz(3400000, 7000000));
+    k.MinXYZ = k.MaxXYZ = xyz(3400000, 7000000);
+
+    TStreamWriter w;
+    w.WriteRootObject(k);
+    const QByteArray X = hex("05 00000000000085CF1440"), Y = hex("05 0000000000809FD51540");
+    const QByteArray nolla = hex("05 00000000000000000000"), yksi = hex("05 0000000000000080FF3F");
+    const QByteArray odotettu = hex("54504630 06") + "TKuvio" + hex("00 0B") + "VPRO3_KUVIO"
+        + hex("0200 0200 0201 0200 0200") + X + Y + nolla + X + Y + nolla + hex("06 05") + "PISTE"
+        + hex("1200000000").repeated(8) + hex("00")
+        + hex("0A") + "TPointData" + hex("00 0B") + "VPRO3_POINT" + hex("0200 0200 0201 0200") + X + Y
+        + nolla + yksi + yksi + hex("00 00")
+        + hex("00");
+    EXPECT_EQ(w.Data().toHex(' '), odotettu.toHex(' '));
+
+    // A second figure with an area part after the point: both come back as their classes.
+    TKuvio k2;
+    k2.AddNew<TPointData>()->type_set(3);
+    auto *a = k2.AddNew<TAreaData>();
+    a->type_set(2);
+    a->point_add(xyz(0, 0));
+    a->point_add(xyz(100, 0));
+    a->point_add(xyz(100, 100));
+    w.WriteRootObject(k2);
+
+    TStreamReader r(w.Data());
+    TKuvio l1, l2;
+    r.ReadRootObject(l1);
+    r.ReadRootObject(l2);
+    EXPECT_TRUE(r.AtEnd());
+    ASSERT_EQ(l1.PartCount(), 1);
+    ASSERT_NE(l1.Part(0)->AsPointData(), nullptr);
+    EXPECT_EQ(l1.Part(0)->type_get(), 1);
+    ASSERT_EQ(l2.PartCount(), 2);
+    EXPECT_NE(l2.Part(0)->AsPointData(), nullptr);
+    ASSERT_NE(l2.Part(1)->AsAreaData(), nullptr);
+    EXPECT_EQ(l2.Part(1)->Owner(), &l2);
+    TAreaData *kd = nullptr;
+    EXPECT_TRUE(l2.GetPL(kd));
+    EXPECT_EQ(kd, l2.Part(1)->AsAreaData());
+    EXPECT_EQ(kd->PointList.size(), 3u);
+
+    TStreamWriter w2;
+    w2.WriteRootObject(l1);
+    w2.WriteRootObject(l2);
+    EXPECT_EQ(w2.Data(), w.Data());
 }
 
 // ---- Hidden figures ---------------------------------------------------------------------------
