@@ -1,0 +1,817 @@
+#include "model/vl_taso.h"
+
+#include "model/vl_asetukset.h"
+#include "model/vl_kuviot_PTLA.h"
+#include "model/vl_state.h"
+#include "model/vl_tasot.h"
+#include "platform/vl_codec.h"
+#include "platform/vl_messagedlg.h"
+#include "platform/vl_paths.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// ---- Upward calls ---------------------------------------------------------------------------
+
+namespace {
+ITasoYlos g_oletusYlos;
+ITasoYlos *g_ylos = nullptr;
+
+QString ylaPaate(const QString &tied)
+{
+    const QString nimi = vl::extractFileName(tied);
+    const qsizetype k = nimi.lastIndexOf(QLatin1Char('.'));
+    return k < 0 ? QString() : UpperCaseNordic(nimi.mid(k));
+}
+
+// Separators unified to '/', compared without regard to case.
+QString vertailuMuoto(QString s)
+{
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (s.contains(QLatin1String("//")))
+        s.replace(QLatin1String("//"), QLatin1String("/"));
+    return s.toLower();
+}
+
+QString liitaPolku(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('\\') + name;
+}
+
+bool lueTiedosto(const QString &path, QByteArray &out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    out = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+} // namespace
+
+ITasoYlos &TasoYlos() { return g_ylos ? *g_ylos : g_oletusYlos; }
+void InstallTasoYlos(ITasoYlos *y) { g_ylos = y; }
+
+// ---- File helpers ---------------------------------------------------------------------------
+
+bool VL_KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *virhe)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (virhe)
+            *virhe = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        if (virhe)
+            *virhe = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (virhe)
+            *virhe = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+void VL_KirjoitusVirhe(const QString &tied, const QString &syy)
+{
+    const bool ruotsi = Kieli_Ruotsi;
+    const QString teksti = ruotsi ? QStringLiteral("Filen %1 kunde inte skrivas.\n%2")
+                                  : QStringLiteral("Tiedostoa %1 ei voitu kirjoittaa.\n%2");
+    MessageDlg(teksti.arg(tied, syy), ruotsi ? QStringLiteral("Fel") : QStringLiteral("Virhe"), mtError,
+               mbOK, 0);
+}
+
+bool VL_SailytaVaurioitunut(const QString &path)
+{
+    QByteArray alkup;
+    if (!QFileInfo(path).isFile())
+        return true; // nothing left to keep
+    if (!lueTiedosto(path, alkup))
+        return false;
+    return VL_KirjoitaTiedosto(path + QStringLiteral(".bak"), alkup);
+}
+
+bool TiiliNimiXY(const QString &nimi, long double &X, long double &Y)
+{
+    const qsizetype i = nimi.indexOf(QLatin1Char('_'));
+    if (i <= 0)
+        return false;
+    const qsizetype j = nimi.indexOf(QLatin1Char('_'), i + 1);
+    if (j <= 0)
+        return false;
+    auto luku = [](const QString &s, long double &v) {
+        if (s.size() != 7)
+            return false;
+        bool ok = false;
+        const qlonglong n = s.toLongLong(&ok);
+        if (!ok)
+            return false;
+        v = static_cast<long double>(n);
+        return true;
+    };
+    long double x = 0, y = 0;
+    if (!luku(nimi.mid(i + 1, 7), x) || !luku(nimi.mid(j + 1, 7), y))
+        return false;
+    X = x;
+    Y = y;
+    return true;
+}
+
+// ---- Layer-file header ----------------------------------------------------------------------
+
+void TTasoTiedostoData::WriteData(TStreamWriter &w) const
+{
+    w.WriteInteger(Tasotiedosto_versio);
+    w.WriteRawText(Nimi);
+    w.WriteRawText(Tila);
+    w.WriteRawText(Analyysi);
+    w.WriteRawText(strVapaa);
+    w.WriteInteger(Tyyppi);
+    w.WriteInteger(Tasodata_versio);
+    w.WriteInteger(Bitit);
+    w.WriteFloat(Paivays);
+    w.WriteFloat(exVapaa);
+}
+
+void TTasoTiedostoData::ReadData(TStreamReader &r)
+{
+    V3T_versio = r.ReadInteger();
+    Nimi = r.ReadRawText();
+    Tila = r.ReadRawText();
+    Analyysi = r.ReadRawText();
+    strVapaa = r.ReadRawText();
+    Tyyppi = r.ReadInteger();
+    Versio = r.ReadInteger();
+    Bitit = r.ReadInteger();
+    Paivays = r.ReadFloat();
+    exVapaa = r.ReadFloat();
+    if (Versio == 0)
+        Bitit = 0;
+}
+
+// ---- TTaso ----------------------------------------------------------------------------------
+
+TTaso::TTaso() = default;
+
+TTaso::~TTaso() { ClearPoints(); }
+
+bool TTaso::YN_BMP() const { return Data.Tyyppi == Taso_Kuva && ylaPaate(Data.Tied) == QLatin1String(".BMP"); }
+bool TTaso::YN_JPG() const { return Data.Tyyppi == Taso_Kuva && ylaPaate(Data.Tied) == QLatin1String(".JPG"); }
+
+bool TTaso::YN_PKL() const
+{
+    return std::any_of(Kuviot.begin(), Kuviot.end(), [](const auto &k) { return k->CheckKuvioTyyppi_PKL(); });
+}
+
+bool TTaso::YN_PMK() const
+{
+    return std::any_of(Kuviot.begin(), Kuviot.end(), [](const auto &k) { return k->CheckKuvioTyyppi_PMK(); });
+}
+
+TKuvio *TTaso::AddKuvio(std::unique_ptr<TKuvio> k)
+{
+    Kuviot.push_back(std::move(k));
+    return Kuviot.back().get();
+}
+
+void TTaso::ClearPoints()
+{
+    for (auto &k : Kuviot)
+        k->ClearPoints();
+    Kuviot.clear();
+}
+
+void TTaso::WriteData(TStreamWriter &w) const
+{
+    w.WriteInteger(Tasotiedosto_versio);
+    w.WriteRawText(Data.Nimi);
+    w.WriteRawText(Data.Alias);
+    w.WriteRawText(Data.Tied);
+    w.WriteRawText(Data.Tila);
+    w.WriteRawText(Data.Analyysi);
+    w.WriteRawText(Data.strVapaa);
+    w.WriteInteger(Data.Tyyppi);
+    w.WriteInteger(Data.MinTex);
+    w.WriteInteger(Data.MaxTex);
+    w.WriteInteger(Data.MinKuv);
+    w.WriteInteger(Data.MaxKuv);
+    w.WriteInteger(Tasodata_versio);
+    w.WriteInteger(Data.KarttaBitit());
+    w.WriteFloat(Data.Paivays);
+    w.WriteFloat(Data.exVapaa);
+    w.WriteShortStringList(Data.Kartat);
+    w.WriteShortStringList(Data.Kuviotyypit);
+    w.WriteFloat(Data.MinXYZ.X);
+    w.WriteFloat(Data.MinXYZ.Y);
+    w.WriteFloat(Data.MinXYZ.Z);
+    w.WriteFloat(Data.MaxXYZ.X);
+    w.WriteFloat(Data.MaxXYZ.Y);
+    w.WriteFloat(Data.MaxXYZ.Z);
+    w.WriteBoolean(Data.LINKKI);
+    w.WriteInteger(YN_WMS() ? 0 : Status);
+    w.WriteInteger(Status2);
+}
+
+void TTaso::ReadData(TStreamReader &r)
+{
+    TTasoData d;
+    d.V3T_versio = r.ReadInteger();
+    if (d.V3T_versio > Tasotiedosto_versio)
+        YN_uudempi_taso = true;
+    d.Nimi = r.ReadRawText();
+    d.Alias = r.ReadRawText();
+    d.Tied = r.ReadRawText();
+    d.Tila = r.ReadRawText();
+    d.Analyysi = r.ReadRawText();
+    d.strVapaa = r.ReadRawText();
+    d.Tyyppi = r.ReadInteger();
+    d.MinTex = r.ReadInteger();
+    d.MaxTex = r.ReadInteger();
+    d.MinKuv = r.ReadInteger();
+    d.MaxKuv = r.ReadInteger();
+    d.Versio = r.ReadInteger();
+    d.Bitit = r.ReadInteger();
+    if (d.Versio == 0)
+        d.Bitit = 0;
+    d.JaaBitit();
+    d.Paivays = r.ReadFloat();
+    d.exVapaa = r.ReadFloat();
+    d.Kartat = r.ReadShortStringList();
+    d.Kuviotyypit = r.ReadShortStringList();
+    d.MinXYZ.X = r.ReadFloat();
+    d.MinXYZ.Y = r.ReadFloat();
+    d.MinXYZ.Z = r.ReadFloat();
+    d.MaxXYZ.X = r.ReadFloat();
+    d.MaxXYZ.Y = r.ReadFloat();
+    d.MaxXYZ.Z = r.ReadFloat();
+    d.LINKKI = r.ReadBoolean();
+    const int32_t status = r.ReadInteger();
+    r.ReadInteger(); // the edit mark is never restored
+    Data = std::move(d);
+    Status = status;
+    Status2 = 0;
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+QString TTaso::PaikallinenTied() const
+{
+    const QString tied = g_State ? g_State->Tee_V3T_Tied(Data.Tied) : Data.Tied;
+    return vl::localPath(tied);
+}
+
+QString TTaso::TiiliHakemisto() const
+{
+    if (!YN_WMS() || Data.Tied.isEmpty())
+        return QString();
+    const QString kartta = g_State ? g_State->Kartta_DIR : QString();
+    const QString ali = Data.Tyyppi == Taso_WMS ? QStringLiteral("WMS") : QStringLiteral("WMS2");
+    if (!kartta.isEmpty()) {
+        const QString lyhyt = liitaPolku(liitaPolku(kartta, ali), Data.Tied);
+        if (vl::folderExists(lyhyt))
+            return vl::localPath(lyhyt);
+    }
+    return vl::localPath(Data.Tied);
+}
+
+void TTaso::ReadKuviot(bool uusi_taso)
+{
+    WMSKuva.clear();
+    const QString paate = ylaPaate(Data.Tied);
+    if (paate == QLatin1String(".V3T")) {
+        const QString path = PaikallinenTied();
+        if (!QFileInfo(path).isFile())
+            return;
+        if (uusi_taso)
+            ClearPoints();
+        QByteArray bytes;
+        if (!lueTiedosto(path, bytes)) {
+            // An unreadable file is treated as damaged: it is kept before any write replaces it.
+            m_vauriotied = path;
+            AskStreamFailureQuestion();
+            return;
+        }
+        m_vauriotied.clear();
+        if (!LueTasoTiedosto(bytes))
+            m_vauriotied = path;
+    } else if (paate == QLatin1String(".BMP")) {
+        lueKuva(false);
+    } else if (paate == QLatin1String(".JPG")) {
+        lueKuva(true);
+    } else if (paate == QLatin1String(".SHP")) {
+        const QString path = PaikallinenTied();
+        if (!QFileInfo(path).isFile())
+            return;
+        QString dbfPath = path.left(path.size() - 4) + QStringLiteral(".DBF");
+        if (!QFileInfo(dbfPath).isFile())
+            dbfPath = vl::localPath(dbfPath); // a lower-case ".dbf" beside it
+        QByteArray shp, dbf;
+        if (!lueTiedosto(path, shp))
+            return;
+        const bool dbfOlemassa = QFileInfo(dbfPath).isFile() && lueTiedosto(dbfPath, dbf);
+        LueShape(shp, dbf, dbfOlemassa);
+    } else if (paate.isEmpty()) {
+        if (YN_WMS())
+            lueTiilet();
+    }
+}
+
+bool TTaso::LueTasoTiedosto(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    TStreamReader r(bytes);
+    try {
+        TTasoTiedostoData h;
+        r.ReadRootObject(h);
+        const bool kartanLukko = Data.Lukko;
+        Data.V3T_versio = h.V3T_versio;
+        Data.Tyyppi = h.Tyyppi;
+        if (Data.Nimi.isEmpty())
+            Data.Nimi = h.Nimi;
+        Data.Tila = h.Tila;
+        Data.Analyysi = h.Analyysi;
+        Data.strVapaa = h.strVapaa;
+        Data.Versio = h.Versio;
+        Data.Bitit = h.Bitit;
+        Data.Paivays = h.Paivays;
+        Data.exVapaa = h.exVapaa;
+        Data.JaaBitit();
+        // The layer file of an administration layer carries no lock bit: the map record keeps it.
+        if (Data.HKL && kartanLukko) {
+            Data.Lukko = true;
+            Data.Bitit |= Bitti_Lukko;
+        }
+        while (!r.AtEnd()) {
+            auto k = std::make_unique<TKuvio>();
+            r.ReadRootObject(*k);
+            Kuviot.push_back(std::move(k));
+        }
+    } catch (const EStreamError &e) {
+        if (e.Kind() != TStreamErrorKind::StoppedAfterQuestion)
+            AskStreamFailureQuestion();
+        return false;
+    } catch (const std::exception &) {
+        AskStreamFailureQuestion();
+        return false;
+    }
+    return true;
+}
+
+void TTaso::ProgressUpdate(vl::TJpegProgressStage Stage, int PercentDone, bool jpeg)
+{
+    if (Stage == vl::TJpegProgressStage::psEnding) {
+        TasoYlos().EdistyminenPois();
+        return;
+    }
+    QString alku;
+    if (Kieli_Ruotsi)
+        alku = jpeg ? QStringLiteral("Öppnar en JPEG bild  ( ") : QStringLiteral("Öppnar en BMP bild  ( ");
+    else
+        alku = jpeg ? QStringLiteral("Avataan JPEG kuva  ( ") : QStringLiteral("Avataan BMP kuva  ( ");
+    TasoYlos().Edistyminen(alku + QStringLiteral("%1%").arg(PercentDone) + QStringLiteral(" )"), PercentDone);
+}
+
+void TTaso::lueKuva(bool jpeg)
+{
+    const QString path = PaikallinenTied();
+    BitMap = std::make_unique<QImage>();
+    JPGMap = std::make_unique<vl::TJpegPicture>();
+    JPGMap->SetOnProgress([this](vl::TJpegProgressStage s, int p) { ProgressUpdate(s, p, true); });
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!jpeg) {
+        ProgressUpdate(vl::TJpegProgressStage::psStarting, 0, false);
+        BitMap->load(path, "BMP");
+        ProgressUpdate(vl::TJpegProgressStage::psEnding, 100, false);
+        return;
+    }
+    if (JPGMap->LoadFromFile(path))
+        JPGMap->SetOptions(vl::TJpegOptions::FromPacked(Data.MinTex));
+}
+
+void TTaso::lueTiilet()
+{
+    QString kansio;
+    const QString kartta = g_State ? g_State->Kartta_DIR : QString();
+    const QString ali = Data.Tyyppi == Taso_WMS ? QStringLiteral("WMS") : QStringLiteral("WMS2");
+    const QString pohja = kartta.isEmpty() ? QString() : liitaPolku(liitaPolku(kartta, ali), QString());
+    if (!pohja.isEmpty() && vl::folderExists(liitaPolku(pohja, Data.Tied))) {
+        kansio = liitaPolku(pohja, Data.Tied);
+    } else {
+        kansio = Data.Tied;
+        const QString p = vertailuMuoto(pohja);
+        if (!p.isEmpty() && vertailuMuoto(Data.Tied).startsWith(p)) {
+            // Stored from now on as the folder's name under the tile folder.
+            QString lyhyt = Data.Tied;
+            lyhyt.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            const QString pw = QString(pohja).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            qsizetype k = 0, n = 0;
+            // Skip as many characters of the stored name as the base holds, doubled separators aside.
+            while (k < lyhyt.size() && n < pw.size()) {
+                if (lyhyt[k] == QLatin1Char('\\') && k + 1 < lyhyt.size() && lyhyt[k + 1] == QLatin1Char('\\')) {
+                    ++k;
+                    continue;
+                }
+                ++k;
+                ++n;
+            }
+            lyhyt = lyhyt.mid(k);
+            while (lyhyt.startsWith(QLatin1Char('\\')))
+                lyhyt.remove(0, 1);
+            while (lyhyt.endsWith(QLatin1Char('\\')))
+                lyhyt.chop(1);
+            Data.Tied = lyhyt;
+        }
+    }
+    if (!vl::folderExists(kansio))
+        return;
+    const QString paikallinen = vl::localPath(kansio);
+    for (const QString &nimi : vl::listFiles(paikallinen)) {
+        long double X = 0, Y = 0;
+        if (!TiiliNimiXY(nimi, X, Y))
+            continue; // not a tile (the folder's marker among them)
+        auto t = std::make_unique<TWMSkuva>();
+        t->Tied = nimi;
+        t->XYZ.X = X;
+        t->XYZ.Y = Y;
+        t->JPGMap.SetOnProgress([this](vl::TJpegProgressStage s, int p) { ProgressUpdate(s, p, true); });
+        if (!t->JPGMap.LoadFromFile(QDir(paikallinen).filePath(nimi)))
+            continue;
+        WMSKuva.push_back(std::move(t));
+    }
+}
+
+void TTaso::PoistaTiiliMerkki() const
+{
+    if (!YN_WMS())
+        return;
+    const QString kansio = TiiliHakemisto();
+    if (kansio.isEmpty())
+        return;
+    const QFileInfo merkki(QDir(kansio).filePath(Poistamerkki));
+    // Only the marker itself: a file of exactly that name (a link is removed as a link).
+    if (merkki.fileName() == Poistamerkki && (merkki.isSymLink() || merkki.isFile()))
+        QFile::remove(merkki.filePath());
+}
+
+// ---- Shapefile reader -----------------------------------------------------------------------
+
+namespace {
+class TTavut {
+public:
+    explicit TTavut(const QByteArray &b) : m_b(b) {}
+    qsizetype pos = 0;
+    qsizetype size() const { return m_b.size(); }
+    bool jaljella(qsizetype n) const { return n >= 0 && pos <= m_b.size() && m_b.size() - pos >= n; }
+    uint32_t le32()
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= uint32_t(uint8_t(m_b[pos + i])) << (8 * i);
+        pos += 4;
+        return v;
+    }
+    uint32_t be32()
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | uint8_t(m_b[pos + i]);
+        pos += 4;
+        return v;
+    }
+    uint16_t le16()
+    {
+        const uint16_t v = uint16_t(uint8_t(m_b[pos]) | (uint8_t(m_b[pos + 1]) << 8));
+        pos += 2;
+        return v;
+    }
+    double ledouble()
+    {
+        uint64_t v = 0;
+        for (int i = 0; i < 8; ++i)
+            v |= uint64_t(uint8_t(m_b[pos + i])) << (8 * i);
+        pos += 8;
+        double d;
+        static_assert(sizeof d == sizeof v);
+        std::memcpy(&d, &v, sizeof d);
+        return d;
+    }
+    QByteArray tavut(qsizetype n)
+    {
+        QByteArray r = m_b.mid(pos, n);
+        pos += n;
+        return r;
+    }
+    uint8_t tavu() { return uint8_t(m_b[pos++]); }
+
+private:
+    const QByteArray &m_b;
+};
+
+XYZ_Type shpPiste(TTavut &t)
+{
+    XYZ_Type p;
+    p.X = t.ledouble();
+    p.Y = t.ledouble();
+    return p;
+}
+} // namespace
+
+void TTaso::LueShape(const QByteArray &shp, const QByteArray &dbf, bool dbfOlemassa)
+{
+    Shape.Data.clear();
+    TTavut d(dbf);
+    bool dbfOk = false;
+    if (dbfOlemassa && d.jaljella(32)) {
+        d.pos = 8;
+        const int h = d.le16();
+        d.pos = 32;
+        if (h > 63) {
+            const int n = h / 32 - 1;
+            for (int i = 0; i < n && d.jaljella(32); ++i) {
+                const QByteArray kuvaus = d.tavut(32);
+                QString nimi(11, QLatin1Char(' '));
+                for (int c = 0; c < 10; ++c)
+                    if (kuvaus[c] != 0)
+                        nimi[c] = vl::fromCp1252(kuvaus.constData() + c, 1).at(0);
+                TDBF_table f;
+                f.nimi = nimi;
+                f.tyyppi = uint8_t(kuvaus[11]);
+                f.koko = uint8_t(kuvaus[16]);
+                f.desim = uint8_t(kuvaus[17]);
+                Shape.Data.push_back(f);
+            }
+        }
+        // The records begin at the header length, whatever lies between.
+        d.pos = std::max<qsizetype>(h, 33);
+        dbfOk = true;
+    }
+
+    ClearPoints();
+    TTavut s(shp);
+    if (!s.jaljella(100))
+        return;
+    s.pos = 32;
+    Shape.ShapeType = int32_t(s.le32());
+    s.pos = 100;
+    while (s.jaljella(8)) {
+        const qsizetype alku = s.pos;
+        s.be32(); // record number
+        const qint64 pituus = qint64(s.be32()) * 2;
+        const qsizetype loppu = alku + 8 + qsizetype(pituus);
+        if (pituus < 4 || !s.jaljella(pituus))
+            break; // a cut-off record ends the file
+        const int32_t tyyppi = int32_t(s.le32());
+        std::vector<TKuvio *> uudet;
+        const qint64 sisalto = pituus - 4;
+        if (tyyppi == 1 && sisalto >= 16) {
+            auto k = std::make_unique<TKuvio>();
+            k->ID = 1;
+            k->KuvioTyyppi = QStringLiteral("PISTE");
+            k->KuvioTunnus = QStringLiteral("Piste");
+            auto *p = k->AddNew<TPointData>();
+            p->Param.Color = TColor(Asetus_Oletus_Vari);
+            p->Param.XYZ = shpPiste(s);
+            p->type_set(Asetus_Oletus_Pistetyyppi);
+            uudet.push_back(AddKuvio(std::move(k)));
+        } else if ((tyyppi == 3 || tyyppi == 5) && sisalto >= 40) {
+            s.pos += 32; // box
+            const uint32_t osat = s.le32();
+            const uint32_t pisteet = s.le32();
+            // Both counts are checked against the record's own bytes before anything is taken.
+            const qint64 tarve = 40 + qint64(osat) * 4 + qint64(pisteet) * 16;
+            if (tarve <= sisalto) {
+                std::vector<uint32_t> alut(osat);
+                for (auto &a : alut)
+                    a = s.le32();
+                TXYZLista kaikki(pisteet);
+                for (auto &p : kaikki)
+                    p = shpPiste(s);
+                if (tyyppi == 3) {
+                    auto k = std::make_unique<TKuvio>();
+                    k->ID = 1;
+                    k->KuvioTyyppi = QStringLiteral("VIIVA");
+                    k->KuvioTunnus = QStringLiteral("Viiva");
+                    auto *v = k->AddNew<TPolyLineData>();
+                    v->Param.Color = TColor(Asetus_Oletus_Vari);
+                    v->type_set(Asetus_Oletus_Viivatyyppi);
+                    v->PointList = std::move(kaikki);
+                    uudet.push_back(AddKuvio(std::move(k)));
+                } else {
+                    for (uint32_t i = 0; i < osat; ++i) {
+                        const uint32_t a = std::min(alut[i], pisteet);
+                        uint32_t b = i + 1 < osat ? alut[i + 1] : pisteet;
+                        b = std::min(std::max(b, a), pisteet);
+                        auto k = std::make_unique<TKuvio>();
+                        k->ID = 1;
+                        k->KuvioTyyppi = QStringLiteral("ALUE");
+                        k->KuvioTunnus = QStringLiteral("Alue");
+                        auto *ad = k->AddNew<TAreaData>();
+                        ad->type_set(Asetus_Oletus_Rasteri);
+                        ad->Param.Color = TColor(Asetus_Oletus_Vari);
+                        ad->PointList.assign(kaikki.begin() + a, kaikki.begin() + b);
+                        uudet.push_back(AddKuvio(std::move(k)));
+                    }
+                }
+            }
+        }
+        s.pos = loppu; // unknown and null records are skipped by their length
+
+        if (dbfOk) {
+            if (!d.jaljella(1)) {
+                dbfOk = false;
+            } else {
+                d.tavu(); // deletion flag
+                for (const TDBF_table &f : Shape.Data) {
+                    const qsizetype n = std::min<qsizetype>(f.koko, d.size() - d.pos);
+                    const QString arvo = vl::fromCp1252(d.tavut(n));
+                    if (!uudet.empty())
+                        uudet.back()->ShapeData << arvo;
+                }
+            }
+        }
+    }
+}
+
+// ---- Writing --------------------------------------------------------------------------------
+
+QByteArray TTaso::TasoTiedostoBytes() const
+{
+    TTasoTiedostoData h;
+    h.Nimi = Data.Nimi;
+    h.Tila = Data.Tila;
+    h.Analyysi = Data.Analyysi;
+    h.strVapaa = Data.strVapaa;
+    h.Tyyppi = Data.Tyyppi;
+    h.Versio = Tasodata_versio;
+    h.Bitit = Data.TiedostoBitit();
+    h.Paivays = Data.Paivays;
+    h.exVapaa = Data.exVapaa;
+    TStreamWriter w;
+    w.WriteRootObject(h);
+    for (const auto &k : Kuviot)
+        if (!k->GetHide())
+            w.WriteRootObject(*k);
+    return w.TakeData();
+}
+
+bool TTaso::kirjoitaTiedosto(const QString &path, const QByteArray &bytes)
+{
+    if (Vaurioitunut() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_vauriotied).absoluteFilePath()) {
+        if (!VL_SailytaVaurioitunut(path)) {
+            VL_KirjoitusVirhe(path + QStringLiteral(".bak"), QString());
+            return false;
+        }
+    }
+    QString syy;
+    if (!VL_KirjoitaTiedosto(path, bytes, &syy)) {
+        VL_KirjoitusVirhe(path, syy);
+        return false;
+    }
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_vauriotied).absoluteFilePath())
+        m_vauriotied.clear();
+    return true;
+}
+
+bool TTaso::Talleta()
+{
+    if (ylaPaate(Data.Tied) != QLatin1String(".V3T"))
+        return true;
+    Data.Bitit = Data.TiedostoBitit();
+    const QString path = PaikallinenTied();
+    // Writing a figure clears its flag; keep them to put back when the write fails.
+    std::vector<bool> liput;
+    liput.reserve(Kuviot.size());
+    for (const auto &k : Kuviot)
+        liput.push_back(k->Muutos);
+    QByteArray bytes;
+    try {
+        bytes = TasoTiedostoBytes();
+    } catch (const std::exception &e) {
+        for (size_t i = 0; i < Kuviot.size(); ++i)
+            Kuviot[i]->Muutos = liput[i];
+        VL_KirjoitusVirhe(path, QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!kirjoitaTiedosto(path, bytes)) {
+        for (size_t i = 0; i < Kuviot.size(); ++i)
+            Kuviot[i]->Muutos = liput[i];
+        return false;
+    }
+    // Parcel lines of the written layer for the field-subsidy program.
+    if (YN_PL()) {
+        for (const auto &k : Kuviot)
+            if (!k->GetHide())
+                k->Draw_BMP_PL();
+    } else if (YN_KL()) {
+        for (const auto &k : Kuviot)
+            if (!k->GetHide() && k->CheckKuvioTyyppi_PKL())
+                k->Draw_BMP_KL(Data.Tyyppi);
+        for (const auto &k : Kuviot)
+            if (!k->GetHide())
+                k->Draw_BMP_KL(Data.Tyyppi);
+    }
+    Muutos = false;
+    for (const auto &k : Kuviot)
+        if (!k->GetHide())
+            k->Muutos = false;
+    return true;
+}
+
+bool TTaso::Talleta_shape_file() { return TasoYlos().Talleta_shape_file(*this, Shape.ShapeType); }
+
+// ---- State queries --------------------------------------------------------------------------
+
+bool TTaso::CanClose() const
+{
+    if (Muutos && Data.Tyyppi != Taso_Kuva)
+        return false;
+    for (const auto &k : Kuviot)
+        if (!k->GetHide() && k->GetMuutos())
+            return false;
+    return true;
+}
+
+void TTaso::SetMuutos()
+{
+    Muutos = true;
+    if (g_Tasot)
+        g_Tasot->SetMuutos(true);
+}
+
+void TTaso::Close_Taso()
+{
+    if (Data.Tyyppi == Taso_Kuva) {
+        BitMap.reset();
+        JPGMap.reset();
+    }
+}
+
+bool TTaso::GetMinMaxXYZ(XYZ_Type &Min, XYZ_Type &Max)
+{
+    if (!Naytetty())
+        return false;
+    Min.X = Min.Y = Min.Z = 1e31L;
+    Max.X = Max.Y = Max.Z = -1e31L;
+    bool otettu = false;
+    for (const auto &k : Kuviot) {
+        if (k->GetHide())
+            continue;
+        k->Reset_MinMaxXYZ();
+        for (const auto &p : k->Parts())
+            p->GetMinMaxXYZ();
+        XYZ_Type mn, mx;
+        k->GetMinMaxXYZ(mn, mx);
+        if (mn.X > mx.X || mn.Y > mx.Y)
+            continue; // a figure without points
+        Min.X = std::min(Min.X, mn.X);
+        Min.Y = std::min(Min.Y, mn.Y);
+        Min.Z = std::min(Min.Z, mn.Z);
+        Max.X = std::max(Max.X, mx.X);
+        Max.Y = std::max(Max.Y, mx.Y);
+        Max.Z = std::max(Max.Z, mx.Z);
+        otettu = true;
+    }
+    return otettu;
+}
+
+void TTaso::Get_anal_pisteet(QStringList &L)
+{
+    L << QStringLiteral("TASO") << Data.Analyysi;
+    const QDate alku(1899, 12, 30);
+    const long double p = Data.Paivays;
+    const QDate pv = std::isfinite(double(p)) && std::fabs(double(p)) < 3e6 ? alku.addDays(qint64(std::floor(p))) : alku;
+    L << pv.toString(QStringLiteral("d.M.yyyy"));
+    for (const auto &k : Kuviot)
+        k->Get_anal_pisteet(L);
+}
+
+bool TTaso::PL_yhdista_pisteet()
+{
+    for (const auto &k : Kuviot)
+        k->yhdista_PL_pisteet();
+    return true;
+}
+
+void RegisterTasoClasses()
+{
+    RegisterKuvioClasses();
+    RegisterPTLAClasses();
+    RegisterStreamClass(QStringLiteral("TTasoTiedostoData"), [] { return std::make_unique<TTasoTiedostoData>(); });
+    RegisterStreamClass(QStringLiteral("TTaso"), [] { return std::make_unique<TTaso>(); });
+}

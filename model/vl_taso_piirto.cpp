@@ -1,0 +1,392 @@
+// Layer drawing (two passes) and the searches of the tools.
+#include "model/vl_taso.h"
+
+#include "model/vl_asetukset.h"
+#include "model/vl_kuviot_PTLA.h"
+#include "model/vl_state.h"
+#include "platform/vl_codec.h"
+#include "platform/vl_paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QPoint kuvaPiste(long double X, long double Y)
+{
+    XYZ_Type p;
+    p.X = X;
+    p.Y = Y;
+    return g_State ? g_State->XYZ_to_XY(p) : QPoint();
+}
+
+void kahva(TCanvas &C, QPoint p)
+{
+    C.Rectangle(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
+}
+
+// The soil-fertility bar pictures of one analysis from the sibling's link file.
+TViljKuvaLista lueViljKuvat(const QString &analyysi)
+{
+    TViljKuvaLista lista;
+    if (!g_State)
+        return lista;
+    QString tied = g_State->Tila_DIR;
+    tied += (tied.endsWith(QLatin1Char('\\')) || tied.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\"));
+    tied += g_State->LinkkiTied;
+    QFile f(vl::localPath(tied));
+    if (g_State->LinkkiTied.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return lista;
+    const QList<QByteArray> rivit = f.readAll().split('\n');
+    Tvilj_kuva auki;
+    bool onAuki = false;
+    auto sulje = [&] {
+        if (onAuki && auki.kpl >= 1)
+            lista.push_back(auki);
+        onAuki = false;
+    };
+    for (qsizetype i = 5; i < rivit.size(); ++i) {
+        QByteArray rivi = rivit[i];
+        if (rivi.endsWith('\r'))
+            rivi.chop(1);
+        if (rivi.isEmpty() && i == rivit.size() - 1)
+            break;
+        const QStringList k = vl::fromCp1252(rivi).split(QLatin1Char(';'));
+        auto kentta = [&](int n) { return n - 1 < k.size() ? k[n - 1] : QString(); };
+        QString a = kentta(3);
+        a.remove(QLatin1Char(' '));
+        if (a != analyysi) {
+            sulje();
+            continue;
+        }
+        const QString id = kentta(5);
+        if (onAuki && id != auki.Tunnus)
+            sulje();
+        if (!onAuki) {
+            auki = Tvilj_kuva();
+            auki.Tunnus = id;
+            auki.piste_nimi = kentta(6);
+            onAuki = true;
+        }
+        for (int n = 7; n <= 10; ++n)
+            auki.SL << kentta(n);
+        ++auki.kpl;
+    }
+    // The last picture is kept even when it holds a single line.
+    sulje();
+    return lista;
+}
+
+long double etaisyys(const XYZ_Type &a, const XYZ_Type &b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+// Distance of C from the line through A and B.
+long double suoraEtaisyys(const XYZ_Type &A, const XYZ_Type &B, const XYZ_Type &C)
+{
+    const long double ab = etaisyys(A, B);
+    if (ab == 0)
+        return etaisyys(A, C);
+    return std::fabs(Cross3(A, B, C)) / ab;
+}
+
+} // namespace
+
+// ---- First pass -----------------------------------------------------------------------------
+
+QRect TTaso::KuvaRect() const
+{
+    const QPoint tl = kuvaPiste(Data.MinXYZ.X, Data.MaxXYZ.Y);
+    const QPoint br = kuvaPiste(Data.MaxXYZ.X, Data.MinXYZ.Y);
+    return QRect(tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y());
+}
+
+void TTaso::piirraKuva(TCanvas &C)
+{
+    if (!QFileInfo(PaikallinenTied()).isFile())
+        return; // the picture went away
+    const QRect r = KuvaRect();
+    const int l = r.left(), t = r.top(), oik = r.left() + r.width(), ala = r.top() + r.height();
+    if (YN_BMP()) {
+        if (BitMap && !BitMap->isNull())
+            C.StretchDraw(r, *BitMap);
+    } else if (JPGMap && l >= -7999 && t >= -7999 && oik < 8000 && ala < 8000) {
+        const QImage &kuva = JPGMap->Image();
+        if (!kuva.isNull())
+            C.StretchDraw(r, kuva);
+    }
+    if (Muokattava() && TasoYlos().KuvaKokoNappiAlhaalla()) {
+        C.Pen.Color = clBlack;
+        C.Pen.Style = psSolid;
+        C.Pen.Mode = pmCopy;
+        C.Pen.Width = 1;
+        C.Brush.Color = clWhite;
+        C.Brush.Style = bsSolid;
+        C.Brush.Bitmap = QImage();
+        const int kx = (l + oik) / 2, ky = (t + ala) / 2;
+        for (const QPoint p : {QPoint(l, t), QPoint(oik, t), QPoint(l, ala), QPoint(oik, ala), QPoint(kx, t),
+                               QPoint(kx, ala), QPoint(l, ky), QPoint(oik, ky)})
+            kahva(C, p);
+    }
+}
+
+void TTaso::piirraVilj(TCanvas &C)
+{
+    TViljKuvaLista lista;
+    if (YN_PAP_Naytto)
+        lista = lueViljKuvat(Data.Analyysi);
+    g_ViljKuva = &lista;
+    for (const auto &k : Kuviot) {
+        if (!k->CheckKuvioTyyppi_VILJPISTE())
+            continue;
+        k->DrawTunnus(C);
+        k->Draw(C);
+    }
+    g_ViljKuva = nullptr;
+}
+
+void TTaso::piirraMuut(TCanvas &C)
+{
+    const bool edit = Muokattava();
+    if (YN_PKL() || YN_PMK())
+        Piirretyt_Janat_Lkm = 0;
+    for (const auto &k : Kuviot) {
+        if (k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_PMK()) {
+            if (edit) {
+                k->Draw(C);
+                k->DrawTunnus(C);
+            }
+        } else if (k->CheckKuvioTyyppi_KL() || k->CheckKuvioTyyppi_MK()) {
+            if (!edit) {
+                k->Draw(C);
+                k->DrawTunnus(C);
+            }
+        } else {
+            YN_Muokkaustaso_Piirto = edit;
+            k->Draw(C);
+            k->DrawTunnus(C);
+            if (edit)
+                k->DrawNelio(C);
+        }
+    }
+    YN_Muokkaustaso_Piirto = false;
+
+    if (!g_State || !g_State->LINKKI_ON || edit)
+        return;
+    auto linkki = [&](TKuvio &k) -> int {
+        for (size_t i = 0; i < g_State->LINKKI_Lista.size(); ++i) {
+            const TLinkki_SR &e = *g_State->LINKKI_Lista[i];
+            if (e.Vuosi == Data.Tyyppi && k.CheckKuvioLinkki(e.Tunnus + e.Kirjain))
+                return int(i);
+        }
+        return -1;
+    };
+    for (const auto &k : Kuviot) {
+        if (!k->CheckKuvioTyyppi_KL() && !k->CheckKuvioTyyppi_MK())
+            continue;
+        const int i = linkki(*k);
+        if (i < 0)
+            continue;
+        if (Asetus_LinkkiNayta_Rasteri)
+            k->DrawLinkkiAlue(C, g_State->LINKKI_Lista[size_t(i)]->Rasteri);
+        k->DrawLinkkiText(C, i);
+        k->DrawTunnus(C);
+    }
+    // Every text over every hatch.
+    for (const auto &k : Kuviot) {
+        if (!k->CheckKuvioTyyppi_KL())
+            continue;
+        const int i = linkki(*k);
+        if (i < 0)
+            continue;
+        k->DrawLinkkiText(C, i);
+        k->DrawTunnus(C);
+    }
+}
+
+void TTaso::Draw(TCanvas &C)
+{
+    if (!Naytetty())
+        return;
+    if (YN_BMP() || YN_JPG()) {
+        piirraKuva(C);
+    } else if (YN_WMS()) {
+        for (const auto &t : WMSKuva) {
+            const QPoint tl = kuvaPiste(t->XYZ.X, t->XYZ.Y + 1000);
+            const QPoint br = kuvaPiste(t->XYZ.X + 1000, t->XYZ.Y);
+            const QImage &kuva = t->JPGMap.Image();
+            if (!kuva.isNull())
+                C.StretchDraw(QRect(tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y()), kuva);
+        }
+    } else if (YN_VILJ()) {
+        piirraVilj(C);
+    } else {
+        piirraMuut(C);
+    }
+}
+
+void TTaso::Draw_PL_KL(TCanvas &C)
+{
+    if (!Naytetty() || Muokattava())
+        return;
+    if (YN_PL() || YN_KL()) {
+        for (const auto &k : Kuviot) {
+            k->Draw_PL_KL(C);
+            k->DrawTunnus(C);
+        }
+    } else if (YN_MR() || YN_MK()) {
+        for (const auto &k : Kuviot) {
+            k->Draw_MR_MK(C);
+            k->DrawTunnus(C);
+        }
+    }
+}
+
+// ---- Searches -------------------------------------------------------------------------------
+
+bool TTaso::EtsiKuvio(TKuvio *&TK, QPoint P, bool YNEdit)
+{
+    if (!Naytetty() || (YNEdit && !Muokattava()))
+        return false;
+    const bool graafit = YN_PKL();
+    const bool edit = Muokattava();
+    for (auto it = Kuviot.rbegin(); it != Kuviot.rend(); ++it) {
+        TKuvio &k = **it;
+        XYZ_Type xyz;
+        if (k.YNitse || k.o_find(P, xyz) == osui_Ohi)
+            continue;
+        bool otetaan;
+        if (graafit && edit)
+            otetaan = !k.CheckKuvioTyyppi_KL() && !k.CheckKuvioTyyppi_MK();
+        else if (graafit)
+            otetaan = !k.CheckKuvioTyyppi_PKL() && !k.CheckKuvioTyyppi_PMK();
+        else
+            otetaan = !k.CheckKuvioTyyppi_PKL();
+        if (otetaan) {
+            TK = &k;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TTaso::EtsiKuvio_PKL(TKuvio *&TK, QPoint P, QPoint, XYZ_Type &XYZ_osumakohta, XYZ_Type &)
+{
+    for (auto it = Kuviot.rbegin(); it != Kuviot.rend(); ++it) {
+        TKuvio &k = **it;
+        if (k.GetHide() || !k.CheckKuvioTyyppi_PKL())
+            continue;
+        XYZ_Type xyz;
+        const TOsuiko o = k.Osuiko(P, xyz);
+        if (o == osui_Ohi)
+            continue;
+        XYZ_osumakohta = xyz;
+        if (o == osui_Alueeseen)
+            XYZ_osumakohta.X = -1;
+        TK = &k;
+        return true;
+    }
+    return false;
+}
+
+void TTaso::Hae_PL_Kuviot(std::vector<TKuvio *> &Lista)
+{
+    for (auto it = Kuviot.rbegin(); it != Kuviot.rend(); ++it)
+        if (!(*it)->GetHide())
+            Lista.push_back(it->get());
+}
+
+void TTaso::EtsiKuvio_Hae_PL(TXYZLista &Lista)
+{
+    if (!Naytetty())
+        return;
+    std::vector<TVClass> viivat;
+    for (auto it = Kuviot.rbegin(); it != Kuviot.rend(); ++it) {
+        TKuvio &k = **it;
+        if (k.GetHide() || (!k.CheckKuvioTyyppi_VIIVA() && !k.CheckKuvioTyyppi_ALUE()))
+            continue;
+        const TXYZLista *L = nullptr;
+        if (!k.Osuiko_Hae_PL(L) || !L || L->empty())
+            continue;
+        TVClass v;
+        v.PL = *L;
+        if (k.CheckKuvioTyyppi_ALUE()) {
+            const XYZ_Type &a = v.PL.front(), &b = v.PL.back();
+            if (!(std::fabs(a.X - b.X) < 0.1L && std::fabs(a.Y - b.Y) < 0.1L))
+                v.PL.push_back(a);
+        }
+        viivat.push_back(std::move(v));
+    }
+
+    const long double tol = Asetus_PL1;
+    auto lisaa = [&](XYZ_Type p) {
+        for (auto it = Lista.rbegin(); it != Lista.rend(); ++it) {
+            if (std::fabs(it->X - p.X) < tol && std::fabs(it->Y - p.Y) < tol) {
+                p.X = it->X;
+                p.Y = it->Y;
+                break;
+            }
+        }
+        Lista.push_back(p);
+    };
+    struct Kohta {
+        XYZ_Type p;
+        long double d;
+    };
+    std::vector<Kohta> kohdat; // grows as needed
+    for (size_t li = 0; li < viivat.size(); ++li) {
+        const TXYZLista &L = viivat[li].PL;
+        for (size_t j = 0; j + 1 < L.size(); ++j) {
+            const XYZ_Type &A = L[j], &B = L[j + 1];
+            const long double ab = etaisyys(A, B);
+            kohdat.clear();
+            auto koskee = [&](const XYZ_Type &C) {
+                return suoraEtaisyys(A, B, C) < tol && etaisyys(C, A) < ab && etaisyys(C, B) < ab;
+            };
+            auto kohtaAB = [&](long double d) {
+                XYZ_Type p = A;
+                if (ab > 0) {
+                    p.X = A.X + (B.X - A.X) * d / ab;
+                    p.Y = A.Y + (B.Y - A.Y) * d / ab;
+                }
+                p.Z = 0;
+                p.T = 0;
+                return p;
+            };
+            for (size_t lk = 0; lk < viivat.size(); ++lk) {
+                if (lk == li)
+                    continue;
+                const TXYZLista &M = viivat[lk].PL;
+                for (size_t m = 0; m + 1 < M.size(); ++m) {
+                    const XYZ_Type &Cp = M[m], &Dp = M[m + 1];
+                    if (koskee(Cp)) {
+                        const long double d = etaisyys(A, Cp);
+                        kohdat.push_back({kohtaAB(d), d});
+                    } else if (koskee(Dp)) {
+                        const long double d = etaisyys(A, Dp);
+                        kohdat.push_back({kohtaAB(d), d});
+                    } else {
+                        XYZ_Type S;
+                        long double d = 0;
+                        if (SegmentIntersection(Cp, Dp, A, B, S, d))
+                            kohdat.push_back({S, d});
+                    }
+                }
+            }
+            std::stable_sort(kohdat.begin(), kohdat.end(), [](const Kohta &a, const Kohta &b) { return a.d < b.d; });
+            XYZ_Type alku = A;
+            long double edellinen = 0;
+            for (const Kohta &k : kohdat) {
+                if (!(k.d > edellinen))
+                    continue; // each point once, positive distances only
+                edellinen = k.d;
+                lisaa(alku);
+                lisaa(k.p);
+                alku = Lista.back();
+            }
+            lisaa(alku);
+            lisaa(B);
+        }
+    }
+}
