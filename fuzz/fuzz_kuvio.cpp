@@ -1,0 +1,44 @@
+// Figures read from a layer stream: any bytes end in figures read or an EStreamError, never a
+// crash, a hang or an allocation beyond the input. Each figure read is then measured and
+// hit-tested, so that hostile values (huge or NaN coordinates, odd types) reach the parts.
+#include "model/vl_kuviot.h"
+#include "model/vl_kuviot_PTLA.h"
+#include "model/vl_stream.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool rekisteroity = [] {
+        RegisterPTLAClasses();
+        RegisterKuvioClasses();
+        return true;
+    }();
+    (void)rekisteroity;
+
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    TStreamReader r(bytes);
+    try {
+        for (int i = 0; i < 256 && !r.AtEnd(); ++i) {
+            TKuvio k;
+            r.ReadRootObject(k);
+            k.Reset_MinMaxXYZ();
+            (void)k.GetPituus();
+            (void)k.GetAla();
+            XYZ_Type p;
+            (void)k.Osuiko(QPoint(5, 5), p);
+            (void)k.o_find(QPoint(-40000, 40000), p);
+            QStringList l;
+            k.Get_anal_pisteet(l);
+            const TXYZLista *lista = nullptr;
+            (void)k.Osuiko_Hae_PL(lista);
+        }
+    } catch (const EStreamError &) {
+    }
+    return 0;
+}
