@@ -416,6 +416,13 @@ TKartta_PL_Tunnus_UndoItem::TKartta_PL_Tunnus_UndoItem(TKuvio *ATK, const XYZ_Ty
 {
 }
 
+TKartta_PL_Tunnus_UndoItem::TKartta_PL_Tunnus_UndoItem(TKuvio *ATK, QPoint AP, const QString &aundo_tunnus,
+                                                       const QString &aredo_tunnus, TundoKarttaTool ATool)
+    : TKartta_PL_Tunnus_UndoItem(ATK, g_State && g_State->KS ? g_State->XY_to_XYZ(AP) : XYZ_Type{}, aundo_tunnus,
+                                 aredo_tunnus, ATool)
+{
+}
+
 void TKartta_PL_Tunnus_UndoItem::apply(const QString &tunnus)
 {
     if (KarttaTool != udPL_Tunnus_edit || !TK)

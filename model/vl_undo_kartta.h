@@ -223,6 +223,9 @@ class TKartta_PL_Tunnus_UndoItem : public TKarttaLineItem {
 public:
     TKartta_PL_Tunnus_UndoItem(TKuvio *ATK, const XYZ_Type &AP, const QString &aundo_tunnus,
                                const QString &aredo_tunnus, TundoKarttaTool ATool);
+    // AP a window pixel of the current view, turned into its map point now.
+    TKartta_PL_Tunnus_UndoItem(TKuvio *ATK, QPoint AP, const QString &aundo_tunnus, const QString &aredo_tunnus,
+                               TundoKarttaTool ATool);
     void Undo() override;
     void Redo() override;
 

@@ -201,13 +201,13 @@ TEST_F(UndoKarttaTest, LinkCodeItems)
 
 TEST_F(UndoKarttaTest, ParcelCodeEditFindsSameGraphsAfterAViewChange)
 {
-    // The edit happens at a window point; the item keeps its map point.
+    // The edit happens at a window point; the item keeps the map point under it.
     TKuvio pl;
     pl.KuvioTyyppi = "PERUSLOHKO";
     const QPoint clicked(150, 120);
     const XYZ_Type P = state.XY_to_XYZ(clicked);
     pl.KuvioLinkki = "NEW";
-    g_UndoStack.Submit(new TKartta_PL_Tunnus_UndoItem(&pl, P, "OLD", "NEW", udPL_Tunnus_edit));
+    g_UndoStack.Submit(new TKartta_PL_Tunnus_UndoItem(&pl, clicked, "OLD", "NEW", udPL_Tunnus_edit));
 
     // A wheel zoom pushes no item of its own.
     state.Zoom_I(3);
