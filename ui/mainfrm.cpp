@@ -2,6 +2,7 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
+#include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_keyboard.h"
@@ -254,6 +255,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     vaaka->setSpacing(0);
     LuoVasenPaneeli();
     LuoKarttaPaneeli();
+    LiitaMuokkaaValikko();
     Param_Panel->setParent(runko);
     Kartta_panel->setParent(runko);
     Param_Splitter = new TVLSplitter(Qt::Vertical, Param_Panel, +1, runko);
@@ -469,6 +471,52 @@ void TVL4::LuoValikot()
         ResetMittaTeksti();
     });
     connect(mmi_kartan_vierityspalkit, &QAction::triggered, this, [this](bool on) { Aseta_Vierityspalkit(on); });
+}
+
+// The "&Muokkaa" items that stand for tool buttons. Each one-shot flag is set before the edit
+// layer is looked at, so it waits for the next press on the map even without one.
+void TVL4::LiitaMuokkaaValikko()
+{
+    connect(mmi_piste, &QAction::triggered, LisaaPisteButton, [this] { LisaaPisteButton->setChecked(true); });
+    connect(mmi_viiva, &QAction::triggered, LisaaViivaButton, [this] { LisaaViivaButton->setChecked(true); });
+    connect(mmi_alue, &QAction::triggered, LisaaAlueButton, [this] { LisaaAlueButton->setChecked(true); });
+    connect(mmi_teksti, &QAction::triggered, LisaaTekstiButton, [this] { LisaaTekstiButton->setChecked(true); });
+    auto muokkaus = [this](bool &lippu, QToolButton *nappi, void (*ohje)()) {
+        lippu = true;
+        if (MuokkausTaso() < 0) {
+            if (nappi) {
+                const QSignalBlocker esto(nappi);
+                nappi->setChecked(false);
+            }
+            Msg_Valitse_Muokattava_Taso();
+        } else {
+            ohje();
+        }
+    };
+    connect(mmi_koko_kuvio, &QAction::triggered, this,
+            [this, muokkaus] { muokkaus(menu_cmd_PoistaKoko, nullptr, &Ohje_mmi_koko_kuvio); });
+    connect(mmi_kuvion_piste, &QAction::triggered, this,
+            [this, muokkaus] { muokkaus(menu_cmd_PoistaOsa, PoistaOsaButton, &Ohje_mmi_kuvion_piste); });
+    connect(mmi_siirra_koko_kuviota, &QAction::triggered, this,
+            [this, muokkaus] { muokkaus(menu_cmd_SiirraKoko, EditKokoButton, &Ohje_EditKoko); });
+    connect(mmi_siirra_kuvion_pistetta, &QAction::triggered, this,
+            [this, muokkaus] { muokkaus(menu_cmd_SiirraOsa, EditOsaButton, &Ohje_SiirraPisteita); });
+    connect(mmi_tyyppi_teksti, &QAction::triggered, this, [this] {
+        menu_cmd_Tyyppi = true;
+        Ohje_mmi_tyyppi_teksti();
+    });
+    connect(mmi_vari, &QAction::triggered, this, [this] {
+        menu_cmd_Vari = true;
+        Ohje_mmi_vari();
+    });
+}
+
+int TVL4::MuokkausTaso() const
+{
+    for (int i = 0; i < TasoView->topLevelItemCount(); ++i)
+        if (TasoView->topLevelItem(i)->data(0, TasoKuvaRooli).toInt() == 3)
+            return i;
+    return -1;
 }
 
 QToolButton *TVL4::Nappi(QWidget *sivu, QToolButton *&jasen, const char *nimi, const QString &teksti,

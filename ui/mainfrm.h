@@ -334,6 +334,13 @@ public:
     QLabel *Status_Koordinaatit = nullptr, *Status_Mitta = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
+    // The layer list's rows keep their image (2 plain, 3 edit layer, 5 locked) in this role of
+    // column 0 and their state image (0 shown, 1 hidden) in the next one.
+    static constexpr int TasoKuvaRooli = Qt::UserRole + 1;
+    static constexpr int TasoTilaRooli = Qt::UserRole + 2;
+    // The row of the edit layer: the first row with image 3, -1 when no layer is edited.
+    int MuokkausTaso() const;
+
     // Every tool-page button that ResetToolButton releases, in its order.
     QVector<QToolButton *> TyokaluNapit;
 
@@ -349,6 +356,7 @@ private:
     void LuoTyokaluSivut();
     void LuoVasenPaneeli();
     void LuoKarttaPaneeli();
+    void LiitaMuokkaaValikko();
     QToolButton *Nappi(QWidget *sivu, QToolButton *&jasen, const char *nimi, const QString &teksti,
                        bool tyokalu, const QString &vihje = QString());
     void RyhmaNappiPainettu(QToolButton *b, bool alhaalla);

@@ -6,6 +6,7 @@
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
 #include "model/vl_state.h"
+#include "model/vl_viestit.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_startup.h"
@@ -572,6 +573,88 @@ TEST_F(MainFrmTest, MissingLastMapLeavesTheOpenMapAndShiftSkipsIt)
     vl::clearEventModifiers();
     EXPECT_EQ(g.State->KarttaFile, Viimeinen_Kartta(g.State->Tila_DIR, QString()));
     EXPECT_EQ(Viestit.count(), 1);
+}
+
+TEST_F(MainFrmTest, EditMenuItemsSetTheirFlagAndNeedAnEditLayer)
+{
+    TVL4 &f = luo();
+    ASSERT_EQ(f.MuokkausTaso(), -1);
+    Msg_Valitse_Muokattava_Taso();
+    const QString valitse = Viestit.last().Msg;
+    Viestit.clear();
+
+    f.PoistaOsaButton->setChecked(true);
+    f.mmi_kuvion_piste->trigger();
+    EXPECT_TRUE(f.menu_cmd_PoistaOsa); // kept for the next press on the map
+    EXPECT_FALSE(f.PoistaOsaButton->isChecked());
+    ASSERT_EQ(Viestit.count(), 1);
+    EXPECT_EQ(Viestit.last().Msg, valitse);
+
+    // With a layer being edited the instruction shows instead.
+    auto *rivi = new QTreeWidgetItem(f.TasoView, QStringList{QStringLiteral("Tiet")});
+    rivi->setData(0, TVL4::TasoKuvaRooli, 3);
+    ASSERT_EQ(f.MuokkausTaso(), 0);
+    f.mmi_koko_kuvio->trigger();
+    EXPECT_TRUE(f.menu_cmd_PoistaKoko);
+    EXPECT_EQ(Viestit.count(), 1);
+    EXPECT_EQ(f.NaytaDataInfo->currentWidget(), f.OhjeInfo);
+    EXPECT_EQ(f.OhjeText[0]->text(), QStringLiteral("Poista kuvio"));
+
+    f.mmi_vari->trigger();
+    EXPECT_TRUE(f.menu_cmd_Vari);
+    f.mmi_viiva->trigger();
+    EXPECT_TRUE(f.LisaaViivaButton->isChecked());
+}
+
+struct TKirjaavaKasittelija : IKarttaBoxKasittelija {
+    int Renderit = 0, Alas = 0, Liike = 0, Ylos = 0;
+    QSize Koko;
+    QImage::Format Muoto = QImage::Format_Invalid;
+    void KarttaBoxRender(QImage &kuva) override
+    {
+        ++Renderit;
+        Koko = kuva.size();
+        Muoto = kuva.format();
+        kuva.setPixel(0, 0, qRgb(255, 0, 0));
+    }
+    void KarttaBoxMouseDown(QMouseEvent *) override { ++Alas; }
+    void KarttaBoxMouseMove(QMouseEvent *) override { ++Liike; }
+    void KarttaBoxMouseUp(QMouseEvent *) override { ++Ylos; }
+};
+
+TEST_F(MainFrmTest, MapBoxRendersQueuedIntoItsImageAndPassesTheMouseOn)
+{
+    TVL4 &f = luo();
+    TKirjaavaKasittelija k;
+    f.KarttaBox->SetKasittelija(&k);
+    f.KarttaBox->resize(320, 240);
+    QCoreApplication::processEvents();
+    k.Renderit = 0;
+
+    f.KarttaBox->Invalidate();
+    f.KarttaBox->Invalidate(); // requests before the render merge into one
+    EXPECT_EQ(k.Renderit, 0);  // never inside the request
+    EXPECT_TRUE(f.KarttaBox->RenderPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.Renderit, 1);
+    EXPECT_FALSE(f.KarttaBox->RenderPending());
+    EXPECT_EQ(k.Koko, QSize(320, 240));
+    EXPECT_EQ(k.Muoto, QImage::Format_RGB32);
+    EXPECT_EQ(f.KarttaBox->Kuva().pixel(0, 0), qRgb(255, 0, 0));
+
+    const QPointF p(10, 20);
+    QMouseEvent alas(QEvent::MouseButtonPress, p, f.KarttaBox->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent liike(QEvent::MouseMove, p, f.KarttaBox->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent ylos(QEvent::MouseButtonRelease, p, f.KarttaBox->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.KarttaBox, &alas);
+    QApplication::sendEvent(f.KarttaBox, &liike);
+    QApplication::sendEvent(f.KarttaBox, &ylos);
+    EXPECT_EQ(k.Alas, 1);
+    EXPECT_EQ(k.Liike, 1);
+    EXPECT_EQ(k.Ylos, 1);
+    f.KarttaBox->SetKasittelija(nullptr);
 }
 
 } // namespace
