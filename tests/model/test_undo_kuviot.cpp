@@ -4,6 +4,7 @@
 
 #include "model/vl_kuviot.h"
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_taso.h"
 #include "support/vl_testenv.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,27 @@ TEST_F(UndoKuviotTest, SampleChartMoveLeavesThePoint)
     g_UndoStack.Redo(1);
     EXPECT_EQ(pt(v->Param.XYZ1), pt(P(100, 100)));
     EXPECT_EQ(pt(v->Param.XYZ2), pt(P(115, 115)));
+}
+
+TEST_F(UndoKuviotTest, UndoneDrawingIsNotWritten)
+{
+    TTaso taso;
+    taso.Data.Tyyppi = Taso_Yleinen;
+    taso.Data.Nimi = "Yleinen";
+    addLine(*taso.AddKuvio(std::make_unique<TKuvio>()));
+    const QByteArray withOld = taso.TasoTiedostoBytes();
+
+    TKuvio *drawn = taso.AddKuvio(std::make_unique<TKuvio>());
+    addArea(*drawn);
+    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(drawn, udDrawAlue));
+    const QByteArray withDrawn = taso.TasoTiedostoBytes();
+    ASSERT_NE(withDrawn, withOld);
+
+    g_UndoStack.Undo(1);
+    EXPECT_EQ(taso.TasoTiedostoBytes(), withOld);
+    g_UndoStack.Redo(1);
+    EXPECT_EQ(taso.TasoTiedostoBytes(), withDrawn);
+    g_UndoStack.Clear(); // before the layer frees its figures
 }
 
 } // namespace
