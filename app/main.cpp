@@ -1,4 +1,5 @@
 // Velmora Pro: the main block.
+#include "model/vl_global.h"
 #include "platform/vl_singleinstance.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_splash.h"
@@ -26,6 +27,9 @@ int main(int argc, char **argv)
         return 0;
 
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Pro"));
+    // Field-subsidy mode unless the command line chooses the forest program.
+    YN_Peltomoodi = true;
+    YN_Metsamoodi = false;
     VL4_Komentorivi = QApplication::arguments().mid(1);
     auto paaikkuna = std::make_unique<TVL4>(); // its create handler runs now
     paaikkuna->show();
