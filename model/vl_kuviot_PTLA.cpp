@@ -152,10 +152,8 @@ TPenStyle ReunaTyyli(int32_t T)
 
 void RegisterPTLAClasses()
 {
-    const auto rek = [](const QString &nimi, TStreamFactory f) {
-        if (!IsStreamClassRegistered(nimi))
-            RegisterStreamClass(nimi, std::move(f));
-    };
+    // Registering again replaces the factory in place and keeps the order.
+    const auto rek = [](const QString &nimi, TStreamFactory f) { RegisterStreamClass(nimi, std::move(f)); };
     rek(QStringLiteral("TPointData"), [] { return std::make_unique<TPointData>(); });
     rek(QStringLiteral("TPointLineData"), [] { return std::make_unique<TPointLineData>(); });
     rek(QStringLiteral("TTextData"), [] { return std::make_unique<TTextData>(); });

@@ -32,7 +32,7 @@ using TViljKuvaLista = std::vector<Tvilj_kuva>;
 extern TViljKuvaLista *g_ViljKuva;
 
 // Registers the five part classes for streaming, in the order point, sample point, text,
-// polyline, area. Safe to call more than once.
+// polyline, area. Safe to call more than once: the factories are set again in place.
 void RegisterPTLAClasses();
 
 // Pen style of an area edge from the tag of its start vertex: 2 dash, 3 dot, 4 dash-dot,

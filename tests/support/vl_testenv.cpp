@@ -6,6 +6,7 @@
 #include "model/vl_stream.h"
 #include "platform/vl_keyboard.h"
 #include "model/vl_hooks.h"
+#include "model/vl_kuviot_PTLA.h"
 #include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
@@ -42,6 +43,7 @@ void resetGlobals()
     vl::setScrollLock(false);
     vl::clearEventModifiers();
     ResetHookDefaults();
+    g_ViljKuva = nullptr;
     InstallMessageHooks();
     Asetus_Naytonohjainlaatu = 0;
     ResetAsetukset();
