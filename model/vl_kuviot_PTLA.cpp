@@ -488,7 +488,9 @@ void TPointLineData::Draw_Vilj_pylvaat(TCanvas &C)
     for (const Tvilj_kuva &v : *g_ViljKuva) {
         if (v.Tunnus != linkki)
             continue;
-        const int kpl = std::max(0, v.kpl);
+        // The box follows the count of rows; a count beyond any real list is held so that the
+        // pixel arithmetic cannot overflow.
+        const int kpl = std::clamp(v.kpl, 0, 100000);
         const int rivit = piirrettavatRivit(v);
         const int r = C.TextHeight(QStringLiteral("XXX"));
         const int KX = arvot ? 8 * c + namew + valw + unitw + 10 : 8 * c + namew + 10;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using vl_test::PTLATest;
 using vl_test::px;
 using R = TRecordingCanvas;
@@ -338,6 +340,7 @@ TEST_F(PTLATest, ChartRowsAreGuardedAgainstShortAndMiscountedLists)
         {3, {"N", "1", "u", "5", "P", "2", "u", "6", "K", "3"}, 2}, // a broken last row
         {1, {"N", "1", "u", "5", "P", "2", "u", "6"}, 1},           // more rows than counted
         {-2, {"N", "1", "u", "5"}, 0},
+        {std::numeric_limits<int>::max(), {"N", "1", "u", "5"}, 1}, // a count no list can have
         {2, {"N", "1", "u", "x", "P", "2", "u", "9"}, 1},           // not a number: no bar
     };
     for (const auto &c : cases) {
