@@ -1,4 +1,5 @@
 // Velmora Pro: the main block.
+#include "model/vl_alustus.h"
 #include "model/vl_global.h"
 #include "platform/vl_singleinstance.h"
 #include "ui/mainfrm.h"
@@ -12,6 +13,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    AlustaMalli();
 
     // The splash is up while the program starts.
     Nayta_Splash();

@@ -1,6 +1,7 @@
 // Component streams: the byte format of values and objects, the extended codec, errors and the
 // payload guard.
 #include "model/vl_extended.h"
+#include "model/vl_alustus.h"
 #include "model/vl_stream.h"
 #include "support/vl_testenv.h"
 
@@ -142,6 +143,8 @@ protected:
         RegisterStreamClass(QStringLiteral("TPointData"), [] { return std::make_unique<Point>(); });
         RegisterStreamClass(QStringLiteral("TKuvio"), [] { return std::make_unique<Figure>(); });
     }
+    // The real factories come back for the tests that follow in the same process.
+    void TearDown() override { AlustaMalli(); }
     QStringList saved;
 };
 

@@ -1,16 +1,21 @@
 #include "support/vl_testenv.h"
 
+#include "model/vl_alustus.h"
+
 #include "model/vl_asetukset.h"
 #include "ui/vl_startup.h"
 #include "model/vl_global.h"
 #include "model/vl_stream.h"
+#include "model/vl_taso.h"
 #include "platform/vl_keyboard.h"
 #include "model/vl_hooks.h"
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
 #include "ui/mainfrm.h"
+#include "ui/vl_kartta.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -22,6 +27,7 @@ void resetGlobals()
 {
     g_UndoStack.Clear();
     InstallUndoTasot(nullptr);
+    InstallTasoYlos(nullptr);
     YN_Tulostus = false;
     YN_Esikatselu = false;
     YN_Varit = true;
@@ -30,7 +36,7 @@ void resetGlobals()
     YN_uudempi_kartta = false;
     YN_uudempi_taso = false;
     YN_Metsamoodi = false;
-    YN_Peltomoodi = false;
+    YN_Peltomoodi = true;
     YN_PAP_Naytto = false;
     YN_Kuva_Siirto = false;
     Viivaleveys = 1;
@@ -44,12 +50,26 @@ void resetGlobals()
     vl::clearEventModifiers();
     ResetHookDefaults();
     g_ViljKuva = nullptr;
+    KL_SK_ala = KL_SK_pituus = KL_Ala = 0;
+    Tulostus_Suojakaista = false;
+    InstallPKLIkkuna(nullptr);
     InstallMessageHooks();
     Asetus_Naytonohjainlaatu = 0;
     ResetAsetukset();
     AsetaOhjelmaKansio(QString());
     VL4_Komentorivi.clear();
     KarttaToiminnot = TKarttaToiminnot();
+    Muodostettu_Alue.clear();
+    Muodostettu_Alue_Lkm = 0;
+    YN_Kumiviiva = false;
+    vl::ResetBeepCount();
+    InstallKarttaTasot(nullptr);
+}
+
+void Environment::SetUp()
+{
+    AlustaMalli();
+    resetGlobals();
 }
 
 QString tempDir()

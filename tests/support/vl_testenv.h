@@ -14,7 +14,7 @@ QString tempDir();
 
 class Environment : public ::testing::Environment {
 public:
-    void SetUp() override { resetGlobals(); }
+    void SetUp() override;
 };
 
 // Fixture base: globals reset before each test.
