@@ -617,6 +617,8 @@ void TTaso::LueShape(const QByteArray &shp, const QByteArray &dbf, bool dbfOlema
                         const uint32_t a = std::min(alut[i], pisteet);
                         uint32_t b = i + 1 < osat ? alut[i + 1] : pisteet;
                         b = std::min(std::max(b, a), pisteet);
+                        if (b <= a)
+                            continue; // a ring without points of its own
                         auto k = std::make_unique<TKuvio>();
                         k->ID = 1;
                         k->KuvioTyyppi = QStringLiteral("ALUE");

@@ -8,6 +8,7 @@
 // go through ITasoYlos, which the window layer installs; the default does nothing.
 #include "model/vl_global.h"
 #include "model/vl_kuviot.h"
+#include "model/vl_kuviot_PTLA.h"
 #include "model/vl_stream.h"
 #include "platform/vl_canvas.h"
 #include "platform/vl_jpeg.h"
@@ -280,6 +281,10 @@ void RegisterTasoClasses();
 // Name helpers of tile files: X and Y from "<any>_XXXXXXX_YYYYYYY<any>"; false when the name
 // lacks them (the first "_" must not be the first character).
 bool TiiliNimiXY(const QString &nimi, long double &X, long double &Y);
+
+// The soil-fertility bar pictures of one analysis from the sibling's link file (the customer's
+// folder and the link-file name of the central state); empty when the file cannot be read.
+TViljKuvaLista LueViljKuvat(const QString &analyysi);
 
 // Writes bytes to a local path through QSaveFile; false with the reason in virhe.
 bool VL_KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *virhe = nullptr);

@@ -28,8 +28,9 @@ void kahva(TCanvas &C, QPoint p)
     C.Rectangle(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
 }
 
-// The soil-fertility bar pictures of one analysis from the sibling's link file.
-TViljKuvaLista lueViljKuvat(const QString &analyysi)
+} // namespace
+
+TViljKuvaLista LueViljKuvat(const QString &analyysi)
 {
     TViljKuvaLista lista;
     if (!g_State)
@@ -79,6 +80,8 @@ TViljKuvaLista lueViljKuvat(const QString &analyysi)
     sulje();
     return lista;
 }
+
+namespace {
 
 long double etaisyys(const XYZ_Type &a, const XYZ_Type &b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
@@ -135,7 +138,7 @@ void TTaso::piirraVilj(TCanvas &C)
 {
     TViljKuvaLista lista;
     if (YN_PAP_Naytto)
-        lista = lueViljKuvat(Data.Analyysi);
+        lista = LueViljKuvat(Data.Analyysi);
     g_ViljKuva = &lista;
     for (const auto &k : Kuviot) {
         if (!k->CheckKuvioTyyppi_VILJPISTE())
