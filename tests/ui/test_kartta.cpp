@@ -1,0 +1,416 @@
+// The map view controller on the real main window: wheel, keys, scale lists, scroll bars,
+// zoom to all, previous view, the read-out, point info, the figure popups, delete mode, the
+// right press that ends a tool, the paint's deferred message and the base-parcel list.
+#include "test_kartta_fixture.h"
+
+#include "model/vl_undo_kartta.h"
+#include "model/vl_viestit.h"
+#include "platform/vl_codec.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+using namespace vl_test;
+
+namespace {
+
+class KarttaOhjausTest : public KarttaTest {
+protected:
+    void rulla(QWidget *w, int delta)
+    {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+    void kirjoita(const QString &nimi, const QByteArray &sisalto)
+    {
+        QDir().mkpath(QFileInfo(nimi).path());
+        QFile f(nimi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sisalto);
+    }
+    void suljePopup()
+    {
+        if (QWidget *p = QApplication::activePopupWidget())
+            p->close();
+    }
+};
+
+TEST_F(KarttaOhjausTest, WheelZoomsAboutTheCentreOverTheMapOnly)
+{
+    rulla(W->KarttaBox, 120);
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    EXPECT_NEAR(double(wmin().X), 400 - 400 / 1.3, 1e-9); // 92.31
+    EXPECT_NEAR(double(wmin().Y), 300 - 300 / 1.3, 1e-9); // 69.23
+    rulla(W->KarttaBox, -120);
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+    // A touchpad's small steps add up to one notch.
+    for (int i = 0; i < 3; ++i)
+        rulla(W->KarttaBox, 40);
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    rulla(W->KarttaBox, 0);
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+
+    // Over the layer list: no zoom, no scrolling.
+    W->TasoView->clear();
+    for (int i = 0; i < 200; ++i)
+        W->TasoView->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
+    W->TasoView->setFixedHeight(80);
+    QApplication::processEvents();
+    QWidget *vp = W->TasoView->viewport();
+    ASSERT_GT(W->TasoView->verticalScrollBar()->maximum(), 0);
+    rulla(vp, -120);
+    EXPECT_EQ(W->TasoView->verticalScrollBar()->value(), 0);
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+}
+
+TEST_F(KarttaOhjausTest, ViewKeysPanAndZoomWithUndo)
+{
+    QTest::keyClick(W, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(double(wmin().X), 160.0);
+    ASSERT_EQ(g_UndoStack.Count(), 1);
+    EXPECT_EQ(static_cast<const TKarttaUndoItem *>(g_UndoStack.Items(0))->KarttaTool, udZoom);
+    g_UndoStack.Undo(1);
+    EXPECT_DOUBLE_EQ(double(wmin().X), 0.0);
+
+    g_UndoStack.Clear();
+    QTest::keyClick(W, Qt::Key_Right); // wide bar, no Shift: nothing
+    EXPECT_DOUBLE_EQ(double(wmin().X), 0.0);
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+
+    W->Aseta_Painikevalikko(false); // the narrow bar: plain arrows pan
+    QTest::keyClick(W, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(double(wmin().Y), 120.0);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+
+    QTest::keyClick(W, Qt::Key_PageUp);
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    EXPECT_EQ(g_UndoStack.Count(), 2);
+    QTest::keyClick(W, Qt::Key_PageDown);
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+    EXPECT_EQ(g_UndoStack.Count(), 3);
+}
+
+TEST_F(KarttaOhjausTest, ScaleListsSetTheZoomFromTheCalibration)
+{
+    Asetus_Naytto_Mittakaavajana = 20;
+    emit W->ZoomComboBox->textActivated(QStringLiteral("1:2000"));
+    EXPECT_DOUBLE_EQ(double(zoom()), 1.25);
+    EXPECT_DOUBLE_EQ(double(wmin().X), 80.0);
+    EXPECT_DOUBLE_EQ(double(wmin().Y), 60.0);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    flush();
+    EXPECT_EQ(W->ZoomComboBox->currentText(), QStringLiteral("1:2000.00"));
+    EXPECT_EQ(W->MKComboBox->currentText(), QStringLiteral("1:2000.00"));
+
+    alkuNakyma();
+    emit W->MKComboBox->textActivated(QStringLiteral("1:2000"));
+    EXPECT_DOUBLE_EQ(double(zoom()), 1.25);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    emit W->MKComboBox->textActivated(QStringLiteral("1:50000"));
+    EXPECT_DOUBLE_EQ(double(zoom()), 1.0 / 20);
+    // A text that is not on the list changes nothing.
+    emit W->ZoomComboBox->textActivated(QStringLiteral("1:2500"));
+    EXPECT_DOUBLE_EQ(double(zoom()), 1.0 / 20);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+}
+
+TEST_F(KarttaOhjausTest, ZoomAllAndPreviousView)
+{
+    tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{100, 500}, {500, 100}}), 0);
+    g_Kartta->ZoomAll();
+    EXPECT_NEAR(double(zoom()), 583.0 / 400.0, 1e-12); // the height less 17 pixels decides
+    EXPECT_DOUBLE_EQ(double(wmin().X), 100.0);
+    EXPECT_DOUBLE_EQ(double(wmin().Y), 100.0);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+
+    // The popup's previous view swaps the two views and adds no undo item.
+    W->pmi_edellinen_nakyma->trigger();
+    EXPECT_DOUBLE_EQ(double(zoom()), 1.0);
+    EXPECT_DOUBLE_EQ(double(wmin().X), 0.0);
+    W->pmi_edellinen_nakyma->trigger();
+    EXPECT_NEAR(double(zoom()), 583.0 / 400.0, 1e-12);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    // The narrow bar's previous view is one undo step.
+    W->EdellinenNakymaButton2->click();
+    EXPECT_DOUBLE_EQ(double(zoom()), 1.0);
+    EXPECT_EQ(g_UndoStack.CurrentUndo(), -1);
+}
+
+TEST_F(KarttaOhjausTest, ScrollBarsPanByTheirShareOfTheSpan)
+{
+    W->Aseta_Vierityspalkit(true);
+    g_State->KS->KarttaMinXYZ = XYZ_Type{0, 0, 0, 0};
+    g_State->KS->KarttaMaxXYZ = XYZ_Type{1200, 900, 0, 0};
+    W->KarttaBox->Invalidate();
+    flush();
+    // Horizontal span 1200 + 800 = 2000 m, vertical 900 + 600 = 1500 m.
+    EXPECT_EQ(W->VaakaScrollBar->value(), 400);
+    EXPECT_EQ(W->PystyScrollBar->value(), 600);
+    W->VaakaScrollBar->setSliderPosition(450);
+    W->VaakaScrollBar->triggerAction(QAbstractSlider::SliderNoAction);
+    emit W->VaakaScrollBar->sliderReleased();
+    EXPECT_DOUBLE_EQ(double(wmin().X), 100.0);
+    W->PystyScrollBar->setSliderPosition(700); // thumb down: the view goes south
+    emit W->PystyScrollBar->sliderReleased();
+    EXPECT_DOUBLE_EQ(double(wmin().Y), -150.0);
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+}
+
+TEST_F(KarttaOhjausTest, ReadOutAndPointInfo)
+{
+    g_State->KS->WMinXYZ = XYZ_Type{3400000, 6700000, 0, 0};
+    liiku(QPoint(100, 100));
+    EXPECT_EQ(W->Status_Koordinaatit->text(), QStringLiteral("X= 6700500.00  Y= 3400100.00"));
+
+    struct ZCase {
+        long double z;
+        const char *teksti;
+    };
+    const ZCase zs[] = {{150.5L, "150.50"}, {30000, "0"}, {-1000, "0"}, {-999.99L, "-999.99"}};
+    W->ominaisuudet_kuvion_tiedot_Button->setChecked(true);
+    for (const ZCase &c : zs) {
+        SCOPED_TRACE(c.teksti);
+        tasot.rivit.clear();
+        XYZ_Type p{3400100, 6700500, c.z, 0};
+        TKuvio *k = tasot.lisaa(pisteKuvio(QStringLiteral("PISTE"), p), 0);
+        k->MinXYZ = k->MaxXYZ = p;
+        klikkaa(QPoint(100, 100));
+        EXPECT_EQ(g_Kartta->DataTK, k);
+        EXPECT_EQ(W->PisteX->text(), QStringLiteral("6700500.00"));
+        EXPECT_EQ(W->PisteY->text(), QStringLiteral("3400100.00"));
+        EXPECT_EQ(W->PisteZ->text(), QString::fromLatin1(c.teksti));
+        EXPECT_EQ(W->NaytaDataInfo->currentWidget(), W->PisteData);
+    }
+    // A line shows its length; a kind without an info page gets the message.
+    alkuNakyma();
+    tasot.rivit.clear();
+    tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{100, 100}, {130, 140}}), 0);
+    klikkaa(QPoint(100, 100));
+    EXPECT_EQ(W->ViivaData_pituus_Label->text(), QStringLiteral("Pituus:"));
+    EXPECT_EQ(W->ViivaPituus->text(), QStringLiteral("50.00"));
+    tasot.rivit.clear();
+    tasot.lisaa(viivaKuvio(QStringLiteral("PERUSLOHKO"), {{100, 100}, {130, 140}}), 0);
+    MessageRecorder viestit;
+    klikkaa(QPoint(100, 100));
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.startsWith(QStringLiteral("Voit hakea vain pisteiden")));
+}
+
+struct PopupCase {
+    const char *laji; // nullptr: empty map
+    bool anna, siirraPiste, siirraKoko, poistaPiste, poistaKoko, tyyppi, vari;
+    bool kuvaMenu;
+};
+
+TEST_F(KarttaOhjausTest, RightPressPreparesTheFigurePopup)
+{
+    const PopupCase cases[] = {
+        {nullptr, false, false, false, false, false, false, false, false},
+        {"PISTE", true, false, true, false, true, true, true, false},
+        {"TEKSTI", false, false, true, false, true, true, true, false},
+        {"PERUSLOHKO", false, false, false, false, false, true, true, false},
+        {"VILJPISTE", true, true, true, true, true, false, false, true},
+        {"VIIVA", false, true, true, true, true, true, true, false},
+    };
+    for (const PopupCase &c : cases) {
+        SCOPED_TRACE(c.laji ? c.laji : "empty");
+        tasot.rivit.clear();
+        if (c.laji)
+            tasot.lisaa(viivaKuvio(QString::fromLatin1(c.laji), {{300, 300}, {340, 300}}), 0);
+        klikkaa(QPoint(320, 300), Qt::RightButton);
+        QWidget *auki = QApplication::activePopupWidget();
+        ASSERT_NE(auki, nullptr);
+        EXPECT_EQ(auki, c.kuvaMenu ? static_cast<QWidget *>(W->Kuva_PopupMenu) : W->Kuvio_PopupMenu);
+        EXPECT_EQ(W->pmi_anna_koordinaatit->isEnabled(), c.anna);
+        EXPECT_EQ(W->pmi_siirra_kuvion_pistetta->isEnabled(), c.siirraPiste);
+        EXPECT_EQ(W->pmi_siirra_koko_kuviota->isEnabled(), c.siirraKoko);
+        EXPECT_EQ(W->pmi_poista_piste->isEnabled(), c.poistaPiste);
+        EXPECT_EQ(W->pmi_poista_kokonaan->isEnabled(), c.poistaKoko);
+        EXPECT_EQ(W->pmi_tyyppi_teksti->isEnabled(), c.tyyppi);
+        EXPECT_EQ(W->pmi_vari->isEnabled(), c.vari);
+        EXPECT_EQ(g_Kartta->TK == nullptr, c.laji == nullptr);
+        suljePopup();
+    }
+}
+
+TEST_F(KarttaOhjausTest, DeleteModeHidesOnlyEditLayerFiguresThatMayGo)
+{
+    TKuvio *oma = tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{100, 100}, {200, 100}}), 0);
+    TKuvio *muu = tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{100, 300}, {200, 300}}), 1);
+    TKuvio *graafi = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSKASVU"), {{100, 500}, {200, 500}}), 0);
+    W->PoistaKokoButton->setChecked(true);
+    klikkaa(QPoint(150, 300));
+    klikkaa(QPoint(150, 500));
+    EXPECT_FALSE(muu->GetHide());
+    EXPECT_FALSE(graafi->GetHide());
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+    klikkaa(QPoint(150, 100));
+    EXPECT_TRUE(oma->GetHide());
+    ASSERT_EQ(g_UndoStack.Count(), 1);
+    EXPECT_EQ(static_cast<const TKarttaUndoItem *>(g_UndoStack.Items(0))->KarttaTool, udPoista);
+    g_UndoStack.Undo(1);
+    EXPECT_FALSE(oma->GetHide());
+
+    // The one-shot menu flag acts once, then the press goes to the tool again.
+    W->PoistaKokoButton->setChecked(false);
+    W->menu_cmd_PoistaKoko = true;
+    klikkaa(QPoint(150, 100));
+    EXPECT_TRUE(oma->GetHide());
+    EXPECT_FALSE(W->menu_cmd_PoistaKoko);
+}
+
+// A tool that finishes on a right press and keeps a figure of its own.
+class LopetusTool : public TMagneettiTool {
+public:
+    TToolEvent answer = teNone;
+    int downs = 0, ends = 0, rdowns = 0;
+    void SetKuvioOma(TKuvio *k) { TK = k; }
+    TToolEvent MouseDown(TCanvas &, QPoint) override
+    {
+        ++downs;
+        return answer;
+    }
+    TToolEvent MouseRDown(TCanvas &, QPoint) override
+    {
+        ++rdowns;
+        return teNone;
+    }
+    void DrawEnd() override { ++ends; }
+};
+
+TEST_F(KarttaOhjausTest, RightPressEndsDrawingAndMeasuringTools)
+{
+    auto mitta = std::make_unique<LopetusTool>();
+    LopetusTool *m = mitta.get();
+    g_Tools->AsetaTyokalu(dtPituus, std::move(mitta));
+    W->MittaaPituusButton->setChecked(true);
+    g_Tools->SetTool(dtPituus);
+    W->Status_Mitta->setText(QStringLiteral("Pituus 12.00 m"));
+    klikkaa(QPoint(10, 10), Qt::RightButton);
+    EXPECT_EQ(m->rdowns, 1);
+    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+    EXPECT_FALSE(W->MittaaPituusButton->isChecked());
+    EXPECT_EQ(W->Status_Mitta->text(), QStringLiteral("Pituus 12.00 m")); // the result stays
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    auto viiva = std::make_unique<LopetusTool>();
+    LopetusTool *v = viiva.get();
+    g_Tools->AsetaTyokalu(dtDrawPolyLine, std::move(viiva));
+    W->LisaaViivaButton->setChecked(true);
+    g_Tools->SetTool(dtDrawPolyLine);
+    klikkaa(QPoint(200, 200), Qt::RightButton);
+    EXPECT_EQ(v->ends, 1);
+    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+    EXPECT_FALSE(W->LisaaViivaButton->isChecked());
+}
+
+TEST_F(KarttaOhjausTest, ParcelRightPressGivesAnIdentifierOnlyToTheFigureJustDrawn)
+{
+    auto piirto = std::make_unique<LopetusTool>();
+    LopetusTool *p = piirto.get();
+    g_Tools->AsetaTyokalu(dtDrawPL, std::move(piirto));
+    auto tunnus = std::make_unique<LopetusTool>();
+    LopetusTool *t = tunnus.get();
+    g_Tools->AsetaTyokalu(dtPLTunnusPKL, std::move(tunnus));
+    TKuvio *vanha = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSLOHKO"), {{100, 100}, {300, 100}}), 0);
+
+    // Nothing drawn: the existing parcel under the click is left alone.
+    g_Tools->SetTool(dtDrawPL);
+    klikkaa(QPoint(200, 100), Qt::RightButton);
+    EXPECT_EQ(t->downs, 0);
+    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+
+    // The figure the tool has just drawn goes to the identifier tool.
+    TKuvio *uusi = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSLOHKO"), {{100, 400}, {300, 400}}), 0);
+    p->SetKuvioOma(uusi);
+    g_Tools->SetTool(dtDrawPL);
+    klikkaa(QPoint(200, 400), Qt::RightButton);
+    EXPECT_EQ(t->downs, 1);
+    EXPECT_EQ(t->Kuvio(), uusi);
+    EXPECT_EQ(g_Tools->GetTool(), dtPLTunnusPKL);
+    EXPECT_NE(t->Kuvio(), vanha);
+}
+
+TEST_F(KarttaOhjausTest, SplitAsksForTheNewParcelOfTheDividingToolsOwnFigure)
+{
+    auto jako = std::make_unique<LopetusTool>();
+    LopetusTool *j = jako.get();
+    j->answer = teKLTunnusAdd;
+    g_Tools->AsetaTyokalu(dtLisaaPKL, std::move(jako));
+    TKuvio graafi;
+    j->SetKuvioOma(&graafi);
+    g_Kartta->TK = nullptr; // a popup search found nothing meanwhile
+    MessageRecorder viestit;
+    viestit.answer(mrOK);
+    g_Tools->SetTool(dtLisaaPKL);
+    klikkaa(QPoint(50, 50));
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.startsWith(QStringLiteral("Napsauta seuraavaksi uutta kasvulohkoa")));
+    EXPECT_EQ(g_Tools->GetTool(), dtKLTunnusPKL);
+    EXPECT_EQ(g_Tools->Current()->Kuvio(), &graafi);
+
+    // Without a figure of its own there is nothing to ask about.
+    j->SetKuvioOma(nullptr);
+    g_Tools->SetTool(dtLisaaPKL);
+    klikkaa(QPoint(50, 50));
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+}
+
+TEST_F(KarttaOhjausTest, BaseParcelListIsReadRobustly)
+{
+    g_State->Tila_DIR = Kansio;
+    QByteArray data = "otsake\r\n1\r\n2\r\n3\r\n4\r\n";
+    data += vl::toCp1252(QStringLiteral("12;FI123;Koti;2.50;käytössä;\r\n"));
+    data += vl::toCp1252(QStringLiteral("13;FI124;Niitty;1.00;Käytössä;\r\n"));
+    data += "14;x\r\n;;;;\r\n\r\n";
+    kirjoita(Kansio + QStringLiteral("/srperuslohkot.dat"), data);
+    W->KarttaBox->Invalidate();
+    flush();
+    ASSERT_EQ(W->ListLohkot->topLevelItemCount(), 1);
+    const QTreeWidgetItem *r = W->ListLohkot->topLevelItem(0);
+    EXPECT_EQ(r->text(0), QStringLiteral("12 - Koti"));
+    EXPECT_EQ(r->text(1), QStringLiteral("FI123"));
+    EXPECT_EQ(r->text(2), QStringLiteral("2.50"));
+    EXPECT_EQ(r->text(3), QStringLiteral("12"));
+    // Fewer lines than the header, or no file: an empty list.
+    kirjoita(Kansio + QStringLiteral("/srperuslohkot.dat"), "a\nb\n");
+    W->KarttaBox->Invalidate();
+    flush();
+    EXPECT_EQ(W->ListLohkot->topLevelItemCount(), 0);
+    EXPECT_TRUE(TKartta::Lue_SRPeruslohkot(Kansio + QStringLiteral("/puuttuu.dat")).isEmpty());
+}
+
+TEST_F(KarttaOhjausTest, NewMapNoticeComesAfterThePaint)
+{
+    g_State->Tila_DIR = Kansio;
+    const QString ini = Kansio + QStringLiteral("/kartat/perustamistiedot.ini");
+    kirjoita(ini, "[x]\n");
+    MessageRecorder viestit;
+    W->KarttaBox->RenderNow();
+    EXPECT_EQ(viestit.count(), 0); // nothing modal inside the paint
+    EXPECT_TRUE(QFile::exists(ini));
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(ini));
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.startsWith(QStringLiteral("Perusta ensimmäiseksi uusi kartta")));
+    W->KarttaBox->RenderNow();
+    QApplication::processEvents();
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_FALSE(g_State->YN_ensimmainen_piirto);
+}
+
+} // namespace

@@ -1,0 +1,1291 @@
+#include "ui/vl_kartta.h"
+
+#include "model/vl_asetukset.h"
+#include "model/vl_global.h"
+#include "model/vl_ohjeet.h"
+#include "model/vl_state.h"
+#include "model/vl_Undo.h"
+#include "model/vl_undo_kartta.h"
+#include "model/vl_viestit.h"
+#include "platform/vl_codec.h"
+#include "platform/vl_format.h"
+#include "platform/vl_keyboard.h"
+#include "platform/vl_messagedlg.h"
+#include "platform/vl_paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <cmath>
+
+TKartta *g_Kartta = nullptr;
+std::vector<QPoint> Muodostettu_Alue;
+int32_t Muodostettu_Alue_Lkm = 0;
+bool YN_Kumiviiva = false;
+
+// The default layer access, over g_Tasot (ui/vl_kartta_tasot.cpp).
+IKarttaTasot &Oletus_KarttaTasot();
+
+namespace {
+
+IKarttaTasot *g_tasot = nullptr;
+std::unique_ptr<TKartta> g_omaKartta;
+std::unique_ptr<TTools> g_omatTools;
+
+QString kiintea(long double x) { return vl::formatFixed(x, 2); }
+
+bool PKL(const TKuvio *k) { return k && k->CheckKuvioTyyppi_PKL(); }
+
+void naytaSivu(QTabWidget *t, QWidget *sivu, bool nayta)
+{
+    const int i = t->indexOf(sivu);
+    if (i >= 0)
+        t->setTabVisible(i, nayta);
+}
+
+} // namespace
+
+IKarttaTasot &KarttaTasot() { return g_tasot ? *g_tasot : Oletus_KarttaTasot(); }
+void InstallKarttaTasot(IKarttaTasot *t) { g_tasot = t; }
+
+uint64_t KarttaRenderLaskuri() { return g_Kartta ? g_Kartta->RenderLaskuri() : 0; }
+
+void Luo_Kartta(TVL4 *w)
+{
+    if (!g_Kartta) {
+        g_omaKartta = std::make_unique<TKartta>();
+        g_Kartta = g_omaKartta.get();
+    }
+    if (!g_Tools) {
+        g_omatTools = std::make_unique<TTools>();
+        g_Tools = g_omatTools.get();
+    }
+    if (w)
+        g_Kartta->Liita(w);
+}
+
+void Pura_Kartta()
+{
+    g_omatTools.reset();
+    g_Tools = nullptr;
+    g_omaKartta.reset();
+    g_Kartta = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKartta
+
+namespace {
+class KarttaKursori : public ITyokaluKursori {
+public:
+    void AsetaKursori(Qt::CursorShape c) override
+    {
+        if (g_Kartta && g_Kartta->Ikkuna())
+            g_Kartta->Ikkuna()->KarttaBox->setCursor(c);
+    }
+};
+KarttaKursori g_kursori;
+} // namespace
+
+TKartta::TKartta() : TKT(std::make_unique<TKuvio_tyypit>())
+{
+    g_TKT = TKT.get();
+}
+
+TKartta::~TKartta()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (m_w && m_w->KarttaBox && m_w->KarttaBox->GetKasittelija() == this)
+        m_w->KarttaBox->SetKasittelija(nullptr);
+    if (&KarttaIkkuna() == this)
+        InstallKarttaIkkuna(nullptr);
+    AsetaTyokaluKursori(nullptr);
+    m_C.SetDevice(nullptr);
+    if (g_TKT == TKT.get())
+        g_TKT = nullptr;
+    if (g_Kartta == this)
+        g_Kartta = nullptr;
+}
+
+void TKartta::Liita(TVL4 *w)
+{
+    if (!w || m_w == w)
+        return;
+    m_w = w;
+    w->KarttaBox->SetKasittelija(this);
+    InstallKarttaIkkuna(this);
+    AsetaTyokaluKursori(&g_kursori);
+    qApp->installEventFilter(this);
+    if (g_State && g_State->KS)
+        g_State->KarttaKoko(w->KarttaBox->width(), w->KarttaBox->height());
+    liitaKomennot();
+    w->KarttaBox->Invalidate();
+}
+
+void TKartta::liitaKomennot()
+{
+    TVL4 *w = m_w;
+    auto kun = [this](QToolButton *b, auto f) {
+        if (b)
+            connect(b, &QToolButton::clicked, this, f);
+    };
+    auto kunA = [this](QAction *a, auto f) {
+        if (a)
+            connect(a, &QAction::triggered, this, f);
+    };
+    kun(w->Zoom_no_Button, [this] { Zoom_pos(); });
+    kun(w->Zoom_no_Button2, [this] { Zoom_pos(); });
+    kun(w->Zoom_nv_Button, [this] { Zoom_neg(); });
+    kun(w->Zoom_nv_Button2, [this] { Zoom_neg(); });
+    kun(w->KokoKarttaButton, [this] { koko_kartta(); });
+    kun(w->KokoKarttaButton2, [this] { koko_kartta(); });
+    kunA(w->mmi_kokokartta_naytolla, [this] { koko_kartta(); });
+    kun(w->SiirraKarttaButton, [this] { siirra_karttaa_naytolla(); });
+    kun(w->EdellinenNakymaButton2, [this] { edellinen_nakyma(); });
+    kun(w->EdellinenNakymaButton, [this] { edellinen_nakyma(); });
+    auto zoomNappi = [this, &kun](QToolButton *b, TDrawingToolList t, bool ohje) {
+        kun(b, [this, b, t, ohje] {
+            if (ohje) {
+                if (t == dtZoomPos)
+                    Ohje_ZoomPlus();
+                else
+                    Ohje_ZoomMiinus();
+            }
+            ResetToolButton();
+            if (g_Tools)
+                g_Tools->SetTool(t);
+            const QSignalBlocker esto(b);
+            b->setChecked(true);
+        });
+    };
+    zoomNappi(w->ZoomPlusButton, dtZoomPos, true);
+    zoomNappi(w->ZoomMiinusButton, dtZoomNeg, true);
+    zoomNappi(w->ZoomPlusButton2, dtZoomPos, false);
+    zoomNappi(w->ZoomMiinusButton2, dtZoomNeg, false);
+    for (QAction *a : {w->pmi_suurenna_karttaa, w->pmi_suurenna_karttaa2})
+        kunA(a, [this] {
+            if (g_State)
+                g_State->Zoom_I(0);
+            Invalidate();
+        });
+    for (QAction *a : {w->pmi_pienenna_karttaa, w->pmi_pienenna_karttaa2})
+        kunA(a, [this] {
+            if (g_State)
+                g_State->Zoom_P(0);
+            Invalidate();
+        });
+    kunA(w->pmi_edellinen_nakyma, [this] { EdellinenNakymaPopup(); });
+    for (QAction *a : {w->pmi_nayta_koko_kartta, w->pmi_nayta_koko_kartta2})
+        kunA(a, [this] {
+            ResetToolButton();
+            ZoomAll();
+        });
+    kun(w->KumoaButton, [] { g_UndoStack.Undo(1); });
+    kun(w->SpeedButton3, [] { g_UndoStack.Undo(1); });
+    kunA(w->mmi_kumoa_toiminto, [] { g_UndoStack.Undo(1); });
+    kun(w->Tee_uudelleenButton, [] { g_UndoStack.Redo(1); });
+    kun(w->SpeedButton4, [] { g_UndoStack.Redo(1); });
+    kunA(w->mmi_tee_uudelleen, [] { g_UndoStack.Redo(1); });
+    kun(w->PiirraButton, [this] { PiirraUudelleen(); });
+    kun(w->PiirraButton2, [this] { PiirraUudelleen(); });
+    if (w->ZoomComboBox)
+        connect(w->ZoomComboBox, &QComboBox::textActivated, this, [this](const QString &t) { ZoomValinta(t, true); });
+    if (w->MKComboBox)
+        connect(w->MKComboBox, &QComboBox::textActivated, this, [this](const QString &t) { ZoomValinta(t, false); });
+    for (QScrollBar *s : {w->VaakaScrollBar, w->PystyScrollBar}) {
+        if (!s)
+            continue;
+        const bool vaaka = s == w->VaakaScrollBar;
+        auto loppu = [this, vaaka] {
+            if (vaaka)
+                VaakaScrollLoppu();
+            else
+                PystyScrollLoppu();
+        };
+        connect(s, &QScrollBar::sliderReleased, this, loppu);
+        connect(s, &QAbstractSlider::actionTriggered, this, [s, loppu](int action) {
+            if (action != QAbstractSlider::SliderMove && !s->isSliderDown())
+                loppu();
+        });
+    }
+}
+
+// ---- the paint box ---------------------------------------------------------------------------
+
+void TKartta::alkaaKasittely()
+{
+    if (m_kasittelyssa++ == 0 && m_w)
+        m_C.SetDevice(&m_w->KarttaBox->Kuva());
+}
+
+void TKartta::paattyyKasittely()
+{
+    if (--m_kasittelyssa == 0) {
+        m_C.Flush();
+        if (m_w)
+            m_w->KarttaBox->update();
+    }
+}
+
+void TKartta::KarttaBoxRender(QImage &kuva)
+{
+    m_C.SetDevice(&kuva);
+    KarttaBoxPaint(m_C);
+    m_C.Flush();
+    if (m_kasittelyssa == 0)
+        m_C.SetDevice(nullptr);
+}
+
+void TKartta::KarttaBoxResize(int leveys, int korkeus)
+{
+    if (g_State && g_State->KS)
+        g_State->KarttaKoko(leveys, korkeus);
+}
+
+void TKartta::KarttaBoxMouseDown(QMouseEvent *e)
+{
+    vl::setEventModifiers(e->modifiers());
+    alkaaKasittely();
+    MouseDown(m_C, e->button(), e->position().toPoint());
+    paattyyKasittely();
+}
+
+void TKartta::KarttaBoxMouseMove(QMouseEvent *e)
+{
+    vl::setEventModifiers(e->modifiers());
+    const QPoint AP = e->position().toPoint();
+    if (g_State && g_State->KS && m_w)
+        m_w->Status_Koordinaatit->setText(Koordinaatit(g_State->XY_to_XYZ(AP)));
+    alkaaKasittely();
+    MouseMove(m_C, AP);
+    paattyyKasittely();
+}
+
+void TKartta::KarttaBoxMouseUp(QMouseEvent *e)
+{
+    vl::setEventModifiers(e->modifiers());
+    alkaaKasittely();
+    MouseUp(m_C, e->button(), e->position().toPoint());
+    paattyyKasittely();
+}
+
+QString TKartta::Koordinaatit(const XYZ_Type &P)
+{
+    return QStringLiteral("X= ") + kiintea(P.Y) + QStringLiteral("  Y= ") + kiintea(P.X);
+}
+
+bool TKartta::draw(TCanvas &C)
+{
+    KarttaTasot().Draw(C);
+    ++m_renderit;
+    Piirretty = true;
+    return true;
+}
+
+void TKartta::KarttaBoxPaint(TCanvas &C)
+{
+    // 1. The layers.
+    C.Pen.Width = 1;
+    draw(C);
+    // 2. The traced outline.
+    const int n = std::min<int>(Muodostettu_Alue_Lkm, int(Muodostettu_Alue.size()));
+    if (n > 0) {
+        C.Brush.Color = clRed;
+        C.Brush.Style = bsCross;
+        C.Polygon(std::span<const QPoint>(Muodostettu_Alue.data(), size_t(n)));
+    }
+    // 3. The measurement of a measuring tool is drawn again.
+    C.Pen.Width = 1;
+    C.Pen.Color = clBlack;
+    YN_Kumiviiva = false;
+    if (g_Tools && (g_Tools->GetTool() == dtPituus || g_Tools->GetTool() == dtAla))
+        g_Tools->MouseMove(C, QPoint(0, 0));
+    if (!m_w || !g_State || !g_State->KS)
+        return;
+    // 4. The scale lists.
+    const long double s = 50000.0L / (g_State->KS->WZoom * Asetus_Naytto_Mittakaavajana);
+    const QString mk = QStringLiteral("1:") + kiintea(s);
+    for (QComboBox *c : {m_w->ZoomComboBox, m_w->MKComboBox}) {
+        const QSignalBlocker esto(c);
+        c->setEditText(mk);
+    }
+    // 5. A new map's set-up file: removed, and the user told, once the paint is over.
+    if (!m_viestiJonossa && !g_State->Tila_DIR.isEmpty()) {
+        const QString ini = vl::localPath(g_State->Tila_DIR + QStringLiteral("\\kartat\\perustamistiedot.ini"));
+        if (QFileInfo(ini).isFile()) {
+            m_viestiJonossa = true;
+            QTimer::singleShot(0, this, [this, ini] {
+                m_viestiJonossa = false;
+                if (QFileInfo(ini).isFile()) {
+                    QFile::remove(ini);
+                    Msg_Uusi_Kartta_Ensin();
+                }
+            });
+        }
+    }
+    // 6. The first paint is over.
+    g_State->YN_ensimmainen_piirto = false;
+    // 7. Scroll bars; 8. the sibling's base-parcel list; 9. the overview.
+    paivitaVierityspalkit();
+    paivitaPeruslohkot();
+    if (m_w->KokoKarttaBox)
+        m_w->KokoKarttaBox->Invalidate();
+}
+
+void TKartta::paivitaVierityspalkit()
+{
+    if (!m_w->mmi_kartan_vierityspalkit || !m_w->mmi_kartan_vierityspalkit->isChecked())
+        return;
+    TKarttaState &ks = *g_State->KS;
+    XYZ_Type mn, mx;
+    KarttaTasot().GetMinMaxXYZ(mn, mx);
+    if (ks.KarttaMaxXYZ.X == 0 && mn.X != 1e31L)
+        g_State->kartta_min_max_update(mn, mx);
+    const long double Max = 1000;
+    const long double lev = ks.KarttaMaxXYZ.X - ks.KarttaMinXYZ.X + ks.WkokoXY.x() / ks.WZoom;
+    const long double kor = ks.KarttaMaxXYZ.Y - ks.KarttaMinXYZ.Y + ks.WkokoXY.y() / ks.WZoom;
+    auto aseta = [](QScrollBar *s, long double v, int &ref) {
+        if (!std::isfinite(v))
+            return;
+        const int p = int(std::nearbyint(std::clamp(v, 0.0L, 1000.0L)));
+        const QSignalBlocker esto(s);
+        s->setValue(p);
+        ref = p;
+    };
+    if (lev > 0)
+        aseta(m_w->VaakaScrollBar, Max - (ks.KarttaMaxXYZ.X - ks.WMinXYZ.X) / lev * Max, m_w->VaakaScrollRef);
+    if (kor > 0)
+        aseta(m_w->PystyScrollBar, (ks.KarttaMaxXYZ.Y - ks.WMinXYZ.Y) / kor * Max, m_w->PystyScrollRef);
+}
+
+QList<TSRPeruslohko> TKartta::Lue_SRPeruslohkot(const QString &tied)
+{
+    QList<TSRPeruslohko> rivit;
+    QFile f(tied);
+    if (!QFileInfo(tied).isFile() || !f.open(QIODevice::ReadOnly))
+        return rivit;
+    constexpr qint64 kSuurin = 16 * 1024 * 1024; // a parcel list is far smaller
+    const QByteArray tavut = f.read(kSuurin);
+    const QString teksti = vl::fromCp1252(tavut);
+    const QStringList rivitTeksti = teksti.split(QLatin1Char('\n'));
+    for (int i = 5; i < rivitTeksti.size(); ++i) {
+        QString r = rivitTeksti[i];
+        if (r.endsWith(QLatin1Char('\r')))
+            r.chop(1);
+        // The n-th field is the text before the n-th ';': a line needs five of them.
+        const QStringList k = r.split(QLatin1Char(';'));
+        if (k.size() < 6 || k[4] != QStringLiteral("käytössä"))
+            continue;
+        rivit.push_back({k[0] + QStringLiteral(" - ") + k[2], k[1], k[3], k[0]});
+    }
+    return rivit;
+}
+
+void TKartta::paivitaPeruslohkot()
+{
+    QTreeWidget *l = m_w->ListLohkot;
+    if (!l)
+        return;
+    l->clear();
+    if (g_State->Tila_DIR.isEmpty())
+        return;
+    const QString tied = vl::localPath(g_State->Tila_DIR + QStringLiteral("\\srperuslohkot.dat"));
+    for (const TSRPeruslohko &r : Lue_SRPeruslohkot(tied))
+        l->addTopLevelItem(new QTreeWidgetItem(QStringList{r.Otsikko, r.Tunnus, r.Ala, r.Nro}));
+}
+
+// ---- the window's operations ----------------------------------------------------------------
+
+void TKartta::Invalidate()
+{
+    if (m_w)
+        m_w->KarttaBox->Invalidate();
+}
+
+void TKartta::ResetToolButton()
+{
+    if (m_w)
+        m_w->ResetToolButton();
+}
+
+void TKartta::Update_TasoView()
+{
+    if (m_w)
+        m_w->Update_TasoView();
+}
+
+bool TKartta::KuvaEditTyokalu() const { return g_Tools && g_Tools->GetTool() == dtKuvaEdit; }
+
+int TKartta::ComboLinkkiIndex() const { return m_w && m_w->ComboLinkki ? m_w->ComboLinkki->currentIndex() : -1; }
+
+void TKartta::zoomUndo(const XYZ_Type &min0, long double zoom0)
+{
+    const TKarttaState &ks = *g_State->KS;
+    g_UndoStack.Submit(new TKarttaZoom2UndoItem(min0, zoom0, ks.WMinXYZ, ks.WZoom, udZoom));
+}
+
+void TKartta::ZoomAll()
+{
+    if (!g_State || !g_State->KS)
+        return;
+    const XYZ_Type min0 = g_State->KS->WMinXYZ;
+    const long double zoom0 = g_State->KS->WZoom;
+    XYZ_Type mn, mx;
+    KarttaTasot().GetMinMaxXYZ(mn, mx);
+    if (mn.X != 1e31L)
+        g_State->ZoomAll(mn, mx);
+    Invalidate();
+    zoomUndo(min0, zoom0);
+}
+
+void TKartta::Zoom_pos()
+{
+    if (!g_State || !g_State->KS)
+        return;
+    const XYZ_Type min0 = g_State->KS->WMinXYZ;
+    const long double zoom0 = g_State->KS->WZoom;
+    g_State->Zoom_I(0);
+    Invalidate();
+    zoomUndo(min0, zoom0);
+}
+
+void TKartta::Zoom_neg()
+{
+    if (!g_State || !g_State->KS)
+        return;
+    const XYZ_Type min0 = g_State->KS->WMinXYZ;
+    const long double zoom0 = g_State->KS->WZoom;
+    g_State->Zoom_P(0);
+    Invalidate();
+    zoomUndo(min0, zoom0);
+}
+
+void TKartta::koko_kartta()
+{
+    Ohje_KokoKartta();
+    ZoomAll();
+}
+
+void TKartta::siirra_karttaa_naytolla()
+{
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    Ohje_siirra_karttaa_naytolla();
+}
+
+void TKartta::edellinen_nakyma() { g_UndoStack.Undo(1); }
+
+void TKartta::EdellinenNakymaPopup()
+{
+    Ohje_edellinen_nakyma();
+    if (g_State && g_State->KS)
+        g_State->talletetut_arvot_palautetaan();
+    Invalidate();
+}
+
+void TKartta::ZoomValinta(const QString &teksti, bool laaja)
+{
+    if (!g_State || !g_State->KS)
+        return;
+    const XYZ_Type min0 = g_State->KS->WMinXYZ;
+    const long double zoom0 = g_State->KS->WZoom;
+    if (teksti == QStringLiteral("Kaikki")) {
+        ZoomAll(); // with its own undo item
+        return;
+    }
+    static const int laajat[] = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 40000, 80000, 120000};
+    static const int kapeat[] = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 40000, 50000, 80000, 120000};
+    int nimittaja = 0;
+    auto etsi = [&](const auto &taulu) {
+        for (int d : taulu)
+            if (teksti == QStringLiteral("1:") + QString::number(d))
+                nimittaja = d;
+    };
+    if (laaja)
+        etsi(laajat);
+    else
+        etsi(kapeat);
+    if (nimittaja == 0)
+        return;
+    g_State->Zoom_mk(50000.0L / (nimittaja * Asetus_Naytto_Mittakaavajana));
+    Invalidate();
+    if (laaja)
+        zoomUndo(min0, zoom0);
+}
+
+void TKartta::VaakaScrollLoppu()
+{
+    if (!m_w || !g_State || !g_State->KS)
+        return;
+    QScrollBar *s = m_w->VaakaScrollBar;
+    const int pos = s->sliderPosition();
+    const int d = pos - m_w->VaakaScrollRef;
+    m_w->VaakaScrollRef = pos;
+    const TKarttaState &ks = *g_State->KS;
+    const long double span = ks.KarttaMaxXYZ.X - ks.KarttaMinXYZ.X + ks.WkokoXY.x() / ks.WZoom;
+    const long double px = std::nearbyint(d / 1000.0L * span * ks.WZoom);
+    if (d != 0 && std::isfinite(px) && std::fabs(px) < 1e9L) {
+        g_State->Pan(QPoint(int(px), 0), QPoint(0, 0));
+        Invalidate();
+    }
+}
+
+void TKartta::PystyScrollLoppu()
+{
+    if (!m_w || !g_State || !g_State->KS)
+        return;
+    QScrollBar *s = m_w->PystyScrollBar;
+    const int pos = s->sliderPosition();
+    const int d = m_w->PystyScrollRef - pos;
+    m_w->PystyScrollRef = pos;
+    const TKarttaState &ks = *g_State->KS;
+    const long double span = ks.KarttaMaxXYZ.Y - ks.KarttaMinXYZ.Y + ks.WkokoXY.y() / ks.WZoom;
+    const long double px = std::nearbyint(d / 1000.0L * span * ks.WZoom);
+    if (d != 0 && std::isfinite(px) && std::fabs(px) < 1e9L) {
+        g_State->Pan(QPoint(0, 0), QPoint(0, int(px)));
+        Invalidate();
+    }
+}
+
+void TKartta::PiirraUudelleen()
+{
+    if (!m_w)
+        return;
+    m_w->Status_Mitta->clear();
+    ResetToolButton();
+    if (Komennot.ResetLinkkiDataInfo)
+        Komennot.ResetLinkkiDataInfo();
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    bool naytetty = false;
+    if (m_w->ComboLinkki && m_w->ComboLinkki->currentIndex() > 0 && m_w->mmi_sarkamon_tiedot &&
+        m_w->mmi_sarkamon_tiedot->isChecked() && Komennot.ComboLinkkiChange)
+        naytetty = Komennot.ComboLinkkiChange();
+    if (!naytetty)
+        Invalidate();
+    tyhjennaOhje();
+}
+
+void TKartta::Rulla(int delta)
+{
+    if (!g_State || !g_State->KS || delta == 0)
+        return;
+    // Zoom once per notch; touchpads send small steps that add up.
+    if ((m_rullaKertyma > 0) != (delta > 0))
+        m_rullaKertyma = 0;
+    m_rullaKertyma += delta;
+    bool muuttui = false;
+    while (std::abs(m_rullaKertyma) >= 120) {
+        if (m_rullaKertyma < 0) {
+            g_State->Zoom_P(0);
+            m_rullaKertyma += 120;
+        } else {
+            g_State->Zoom_I(0);
+            m_rullaKertyma -= 120;
+        }
+        muuttui = true;
+    }
+    if (muuttui)
+        Invalidate();
+}
+
+bool TKartta::KarttaKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if (!m_w || !g_State || !g_State->KS)
+        return false;
+    const XYZ_Type min0 = g_State->KS->WMinXYZ;
+    const long double zoom0 = g_State->KS->WZoom;
+    const bool kapea = m_w->mmi_laajapainikevalikko && !m_w->mmi_laajapainikevalikko->isChecked();
+    bool toimi = false;
+    if ((mods & Qt::ShiftModifier) || kapea) {
+        switch (key) {
+        case Qt::Key_Up: g_State->Pan_Y(0); toimi = true; break;
+        case Qt::Key_Down: g_State->Pan_A(0); toimi = true; break;
+        case Qt::Key_Left: g_State->Pan_V(0); toimi = true; break;
+        case Qt::Key_Right: g_State->Pan_O(0); toimi = true; break;
+        default: break;
+        }
+    }
+    if (!toimi) {
+        if (key == Qt::Key_PageUp) {
+            g_State->Zoom_I(0);
+            toimi = true;
+        } else if (key == Qt::Key_PageDown) {
+            g_State->Zoom_P(0);
+            toimi = true;
+        }
+    }
+    if (toimi) {
+        Invalidate();
+        zoomUndo(min0, zoom0);
+        return true;
+    }
+    if (key == Qt::Key_Escape && g_Tools) {
+        const TDrawingToolList t = g_Tools->GetTool();
+        if (t == dtLisaaPKL) {
+            g_Tools->Esc_peru();
+            g_Tools->SetTool(dtNone);
+            Invalidate();
+        } else if (t == dtDrawPolyLine || t == dtDrawAlue) {
+            g_Tools->Esc_peru();
+            ResetToolButton();
+            g_Tools->SetTool(dtNone);
+            Invalidate();
+        }
+    }
+    return false;
+}
+
+bool TKartta::eventFilter(QObject *o, QEvent *e)
+{
+    if (!m_w)
+        return false;
+    switch (e->type()) {
+    case QEvent::Wheel: {
+        // No control takes the wheel; over a paint box it zooms.
+        if (o == m_w->KarttaBox || o == m_w->KokoKarttaBox)
+            Rulla(static_cast<QWheelEvent *>(e)->angleDelta().y());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->window() != m_w)
+            return false;
+        // A key not taken travels on to the parents of its receiver: act at its first stop only.
+        const bool jatkoa = e == m_viimeNappain && m_viimeVastaanottaja &&
+                            m_viimeVastaanottaja->parentWidget() == w;
+        m_viimeNappain = w == m_w ? nullptr : e;
+        m_viimeVastaanottaja = w;
+        if (jatkoa)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        vl::noteKeyPress(k->key());
+        vl::setEventModifiers(k->modifiers());
+        if (KarttaKeyDown(k->key(), k->modifiers())) {
+            k->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Enter:
+        if (o == m_w->VaakaScrollBar)
+            m_w->VaakaScrollRef = m_w->VaakaScrollBar->value();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---- press routing --------------------------------------------------------------------------
+
+bool TKartta::alhaalla(const QToolButton *b) const { return b && b->isChecked(); }
+
+void TKartta::vapauta(QToolButton *b)
+{
+    if (b) {
+        const QSignalBlocker esto(b);
+        b->setChecked(false);
+    }
+}
+
+void TKartta::tyhjennaOhje()
+{
+    if (IOhjePaneeli *p = OhjePaneeli())
+        p->SetOhjeTeksti(QString());
+}
+
+int TKartta::muokkausTaso() const { return m_w ? m_w->MuokkausTaso() : -1; }
+
+void TKartta::lopetaTyokalu()
+{
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    tyhjennaOhje();
+    ResetToolButton();
+    Invalidate();
+}
+
+void TKartta::aloitaTyokalu(TCanvas &C, TDrawingToolList t, TKuvio *k, QPoint AP, int tyyppi)
+{
+    g_Tools->SetTool(t);
+    g_Tools->SetTaso(muokkausTaso());
+    if (tyyppi >= 0)
+        g_Tools->SetTyyppi(tyyppi);
+    g_Tools->SetKuvio(C, k);
+    const TToolEvent r = g_Tools->MouseDown(C, AP);
+    if (r == teReDraw)
+        Invalidate();
+    else if (r == teReDrawEnd)
+        lopetaTyokalu();
+}
+
+void TKartta::poistaKuvio(TKuvio *k)
+{
+    k->SetHide();
+    g_UndoStack.Submit(new TKarttaPoistaUndoItem(k, udPoista));
+    Invalidate();
+}
+
+bool TKartta::MouseDown(TCanvas &C, Qt::MouseButton Button, QPoint AP)
+{
+    if (!g_Tools)
+        return true;
+    if (Button == Qt::LeftButton)
+        vasenPainallus(C, AP);
+    else
+        oikeaPainallus(C, AP);
+    return true;
+}
+
+bool TKartta::MouseMove(TCanvas &C, QPoint AP)
+{
+    if (g_Tools)
+        g_Tools->MouseMove(C, AP);
+    return true;
+}
+
+bool TKartta::MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP)
+{
+    if (!g_Tools || Button != Qt::LeftButton)
+        return true;
+    const TToolEvent r = g_Tools->MouseUp(C, AP);
+    const TDrawingToolList t = g_Tools->GetTool();
+    if (t == dtOsaPoista || t == dtEdit || t == dtOsaEdit || t == dtKuvaEdit) {
+        g_Tools->SetTool(dtNone);
+    } else if (t == dtAsetaBMPEtaisyys) {
+        if (m_w)
+            vapauta(m_w->AsetaBMPMittakaavaButton);
+        g_Tools->SetTool(dtNone);
+        Invalidate();
+    }
+    if (r == teReDraw) {
+        const TDrawingToolList nyt = g_Tools->GetTool();
+        if (nyt == dtZoomPos || nyt == dtZoomNeg) {
+            tyhjennaOhje();
+            g_Tools->SetTool(dtNone);
+            if (m_w) {
+                vapauta(m_w->ZoomPlusButton);
+                vapauta(m_w->ZoomMiinusButton);
+                vapauta(m_w->ZoomPlusButton2);
+                vapauta(m_w->ZoomMiinusButton2);
+            }
+        }
+        Invalidate();
+    }
+    return true;
+}
+
+void TKartta::avaaPopup(QMenu *m, QPoint AP)
+{
+    if (!m || !m_w)
+        return;
+    m->popup(m_w->KarttaBox->mapToGlobal(AP));
+}
+
+void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
+{
+    const TDrawingToolList t = g_Tools->GetTool();
+    switch (t) {
+    case dtDrawPiste: case dtDrawPolyLine: case dtDrawAlue: case dtAsetaEtaisyys:
+        C.Pen.Width = 1;
+        g_Tools->MouseUp(C, AP);
+        g_Tools->DrawEnd();
+        Invalidate();
+        g_Tools->SetTool(dtNone);
+        ResetToolButton();
+        return;
+    case dtDrawPL: {
+        C.Pen.Width = 1;
+        TTool *piirto = g_Tools->Current();
+        g_Tools->MouseUp(C, AP);
+        g_Tools->DrawEnd();
+        // Only the figure this construction has just drawn gets its identifier; an existing
+        // parcel under the click is left alone.
+        TKuvio *oma = piirto->Kuvio();
+        TKuvio *k = nullptr;
+        if (oma && !oma->GetHide() && KarttaTasot().EtsiKuvio(k, AP, true) && k == oma) {
+            aloitaTyokalu(C, dtPLTunnusPKL, oma, QPoint(0, 0), piirto->GetTyyppi());
+        } else {
+            g_Tools->SetTool(dtNone);
+            ResetToolButton();
+            Invalidate();
+        }
+        return;
+    }
+    case dtDraw_Hae_PL: {
+        C.Pen.Width = 1;
+        g_Tools->MouseUp(C, AP);
+        g_Tools->SetTool(dtNone);
+        const bool pl = m_w && alhaalla(m_w->PLMuodostaButton);
+        if (Komennot.Hae_PL)
+            Komennot.Hae_PL(pl);
+        if (m_w) {
+            vapauta(m_w->PLMuodostaButton);
+            vapauta(m_w->MRMuodostaButton);
+        }
+        return;
+    }
+    case dtDrawPKL: {
+        C.Pen.Width = 1;
+        if (m_w)
+            vapauta(m_w->PKLUusiButton);
+        TTool *piirto = g_Tools->Current();
+        g_Tools->MouseUp(C, AP);
+        g_Tools->DrawEnd();
+        Invalidate();
+        TKuvio *oma = piirto->Kuvio();
+        TKuvio *k = nullptr;
+        if (oma && !oma->GetHide() && KarttaTasot().EtsiKuvio(k, AP, false) && k == oma)
+            aloitaTyokalu(C, dtKLTunnusPKL, oma, QPoint(0, 0));
+        else
+            g_Tools->SetTool(dtNone);
+        return;
+    }
+    case dtPituus: case dtAla: {
+        C.Pen.Width = 1;
+        g_Tools->MouseRDown(C, AP);
+        // The result stays readable where it is shown.
+        const QString mitta = m_w ? m_w->Status_Mitta->text() : QString();
+        ResetToolButton();
+        if (m_w)
+            m_w->Status_Mitta->setText(mitta);
+        g_Tools->SetTool(dtNone);
+        return;
+    }
+    case dtLisaaSK: case dtPoistaSK:
+        C.Pen.Width = 1;
+        g_Tools->MouseDown(C, AP);
+        g_Tools->DrawEnd();
+        g_Tools->MouseRDown(C, AP);
+        if (m_w) {
+            vapauta(m_w->SKLisaaKierraButton);
+            vapauta(m_w->SKPoistaKierraButton);
+        }
+        ResetToolButton();
+        Invalidate();
+        g_Tools->SetTool(dtNone);
+        return;
+    default:
+        break;
+    }
+    if (!m_w)
+        return;
+    TKuvio *k = nullptr;
+    KarttaTasot().EtsiKuvio(k, AP, false);
+    TK = k;
+    TVL4 *w = m_w;
+    QAction *kohteet[] = {w->pmi_anna_koordinaatit, w->pmi_siirra_kuvion_pistetta, w->pmi_siirra_koko_kuviota,
+                          w->pmi_poista_piste, w->pmi_poista_kokonaan, w->pmi_tyyppi_teksti, w->pmi_vari};
+    if (!k) {
+        for (QAction *a : kohteet)
+            a->setEnabled(false);
+        avaaPopup(w->Kuvio_PopupMenu, AP);
+        return;
+    }
+    for (QAction *a : kohteet)
+        a->setEnabled(a != w->pmi_anna_koordinaatit);
+    if (k->CheckKuvioTyyppi_PISTE()) {
+        w->pmi_siirra_kuvion_pistetta->setEnabled(false);
+        w->pmi_poista_piste->setEnabled(false);
+        w->pmi_anna_koordinaatit->setEnabled(true);
+    } else if (k->CheckKuvioTyyppi_TEKSTI()) {
+        w->pmi_siirra_kuvion_pistetta->setEnabled(false);
+        w->pmi_poista_piste->setEnabled(false);
+    }
+    if (k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_KL()) {
+        w->pmi_siirra_koko_kuviota->setEnabled(false);
+        w->pmi_poista_kokonaan->setEnabled(false);
+        w->pmi_siirra_kuvion_pistetta->setEnabled(false);
+        w->pmi_poista_piste->setEnabled(false);
+    }
+    if (k->CheckKuvioTyyppi_VILJPISTE()) {
+        w->pmi_anna_koordinaatit->setEnabled(true);
+        w->pmi_tyyppi_teksti->setEnabled(false);
+        w->pmi_vari->setEnabled(false);
+        avaaPopup(w->Kuva_PopupMenu, AP);
+    } else {
+        avaaPopup(w->Kuvio_PopupMenu, AP);
+    }
+}
+
+void TKartta::nykyinenTyokalu(TCanvas &C, QPoint AP)
+{
+    const TToolEvent r = g_Tools->MouseDown(C, AP);
+    const TDrawingToolList t = g_Tools->GetTool();
+    switch (r) {
+    case teReDraw:
+        if (t == dtDrawPiste || t == dtDrawTeksti) {
+            tyhjennaOhje();
+            ResetToolButton();
+            g_Tools->SetTool(dtNone);
+        }
+        Invalidate();
+        break;
+    case teKLTunnusAdd: {
+        // The parcel being split is the dividing-line tool's own figure, not the last hit.
+        TKuvio *jaettava = g_Tools->Current()->Kuvio();
+        if (jaettava && Msg_Napsauta_Uusi_KL() == mrOK) {
+            g_Tools->SetTool(dtKLTunnusPKL);
+            g_Tools->SetTaso(muokkausTaso());
+            g_Tools->SetKuvio(C, jaettava);
+        } else {
+            g_Tools->SetTool(dtNone);
+            Invalidate();
+        }
+        break;
+    }
+    case teReDrawEnd:
+        lopetaTyokalu();
+        break;
+    default:
+        break;
+    }
+}
+
+void TKartta::vasenPainallus(TCanvas &C, QPoint AP)
+{
+    if (!m_w) {
+        nykyinenTyokalu(C, AP);
+        return;
+    }
+    TVL4 *w = m_w;
+    auto haku = [&](bool edit) -> TKuvio * {
+        TKuvio *k = nullptr;
+        if (!KarttaTasot().EtsiKuvio(k, AP, edit))
+            k = nullptr;
+        TK = k;
+        return k;
+    };
+    auto kaytaLippu = [&](bool &lippu) {
+        if (lippu) {
+            lippu = false;
+            tyhjennaOhje();
+        }
+    };
+    auto vuosi = [&]() {
+        DDELinkki().DDEviesti_vuosi = QString::number(KarttaTasot().TasoTyyppi(KarttaTasot().LoytoTaso()));
+    };
+
+    // 1-3: info, type, colour.
+    if (alhaalla(w->ominaisuudet_kuvion_tiedot_Button)) {
+        if (TKuvio *k = haku(false))
+            kuvionTiedot(k, AP);
+        return;
+    }
+    if (alhaalla(w->TiedotTyyppiButton) || w->menu_cmd_Tyyppi) {
+        kaytaLippu(w->menu_cmd_Tyyppi);
+        if (TKuvio *k = haku(false); k && Komennot.Tyyppi_Teksti)
+            Komennot.Tyyppi_Teksti(k, AP);
+        return;
+    }
+    if (alhaalla(w->TiedotVariButton) || w->menu_cmd_Vari) {
+        kaytaLippu(w->menu_cmd_Vari);
+        if (TKuvio *k = haku(false); k && Komennot.Vari)
+            Komennot.Vari(k, AP);
+        return;
+    }
+    // 4-8: delete, delete part, move, move part, move chart.
+    if (alhaalla(w->PoistaKokoButton) || alhaalla(w->VAPoistaKokoButton) || w->menu_cmd_PoistaKoko) {
+        kaytaLippu(w->menu_cmd_PoistaKoko);
+        if (TKuvio *k = haku(true); k && !PKL(k))
+            poistaKuvio(k);
+        return;
+    }
+    if (alhaalla(w->PoistaOsaButton) || w->menu_cmd_PoistaOsa) {
+        kaytaLippu(w->menu_cmd_PoistaOsa);
+        if (TKuvio *k = haku(true); k && !PKL(k) && !k->CheckKuvioTyyppi_TEKSTI() && !k->CheckKuvioTyyppi_PISTE())
+            aloitaTyokalu(C, dtOsaPoista, k, AP);
+        return;
+    }
+    if (alhaalla(w->EditKokoButton) || alhaalla(w->VAEditPisteButton) || w->menu_cmd_SiirraKoko) {
+        kaytaLippu(w->menu_cmd_SiirraKoko);
+        if (TKuvio *k = haku(true); k && !PKL(k))
+            aloitaTyokalu(C, dtEdit, k, AP);
+        return;
+    }
+    if (alhaalla(w->EditOsaButton) || w->menu_cmd_SiirraOsa) {
+        kaytaLippu(w->menu_cmd_SiirraOsa);
+        if (TKuvio *k = haku(true); k && !PKL(k))
+            aloitaTyokalu(C, dtOsaEdit, k, AP);
+        return;
+    }
+    if (alhaalla(w->VAEditKuvaButton)) {
+        if (TKuvio *k = haku(true); k && !PKL(k))
+            aloitaTyokalu(C, dtKuvaEdit, k, AP);
+        return;
+    }
+    // 9: sample number.
+    if (alhaalla(w->VAEditNayteButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_VILJPISTE() && Komennot.NayteTunnus)
+            Komennot.NayteTunnus(k);
+        return;
+    }
+    // 10: the picture tool.
+    if (alhaalla(w->BMEditKokoButton)) {
+        nykyinenTyokalu(C, AP);
+        return;
+    }
+    // 11-12: buffer strips.
+    if (alhaalla(w->SKLisaaKierraButton) || alhaalla(w->SKPoistaKierraButton)) {
+        if (g_Tools->MouseDown(C, AP) == teReDraw)
+            Invalidate();
+        if (TKuvio *k = haku(true); k && PKL(k))
+            g_Tools->SetKuvio(C, k);
+        return;
+    }
+    // 13: set distance.
+    if (alhaalla(w->MittaaAsetaEtaisyysButton)) {
+        if (TKuvio *k = haku(true)) {
+            g_Tools->SetKuvio(C, k);
+            if (g_Tools->MouseDown(C, AP) == teReDraw)
+                Invalidate();
+        }
+        return;
+    }
+    // 14-15: dividing line.
+    if (alhaalla(w->PKLJakoButton) || alhaalla(w->PMKJakoButton)) {
+        const bool pkl = alhaalla(w->PKLJakoButton);
+        TKuvio *k = haku(true);
+        if (k && (pkl ? PKL(k) : k->CheckKuvioTyyppi_PMK())) {
+            vuosi();
+            vapauta(pkl ? w->PKLJakoButton : w->PMKJakoButton);
+            aloitaTyokalu(C, dtLisaaPKL, k, AP, pkl ? 1 : 2);
+        }
+        return;
+    }
+    // 16: copy into the edit layer.
+    if (alhaalla(w->PKLPL_to_KLButton) || alhaalla(w->PMKMR_to_MKButton)) {
+        TKuvio *k = haku(false);
+        if (k && (k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_MR())) {
+            if (muokkausTaso() < 0)
+                Msg_Lisaystaso_Ei_Valittu();
+            else if (Komennot.KopioiMuokkaustasoon)
+                Komennot.KopioiMuokkaustasoon(k, AP);
+            vapauta(w->PKLPL_to_KLButton);
+            vapauta(w->PMKMR_to_MKButton);
+        }
+        return;
+    }
+    // 17-18: growth-parcel identifier at the click.
+    if (alhaalla(w->PKLLisaaTunnusButton) || alhaalla(w->PMKLisaaTunnusButton)) {
+        const bool pkl = alhaalla(w->PKLLisaaTunnusButton);
+        TKuvio *k = haku(true);
+        if (!k) {
+            Msg_Napsauta_KL_Tunnuspiste();
+        } else if (pkl ? PKL(k) : k->CheckKuvioTyyppi_PMK()) {
+            vuosi();
+            vapauta(pkl ? w->PKLLisaaTunnusButton : w->PMKLisaaTunnusButton);
+            aloitaTyokalu(C, dtKLTunnusPKL, k, AP, pkl ? 1 : 2);
+            if (pkl)
+                g_Tools->SetTool(dtNone);
+        }
+        return;
+    }
+    // 19-22: sibling edits.
+    if (alhaalla(w->PKLMuutaTiedotButton)) {
+        if (TKuvio *k = haku(true); k && PKL(k))
+            k->SRW_KL_MuutaTiedot(AP);
+        return;
+    }
+    if (alhaalla(w->PMKMuutaTiedotButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PMK())
+            k->SRW_MK_MuutaTiedot(AP);
+        return;
+    }
+    if (alhaalla(w->PLMuutaTiedotButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PL()) {
+            k->SRW_PL_MuutaTiedot(AP);
+            Invalidate();
+        }
+        return;
+    }
+    if (alhaalla(w->MRMuutaTiedotButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_MR()) {
+            k->SRW_MR_MuutaTiedot(AP);
+            Invalidate();
+        }
+        return;
+    }
+    // 23-27: graph edits.
+    struct Rivi {
+        QToolButton *nappi;
+        TDrawingToolList tyokalu;
+        bool pmk;
+    };
+    const Rivi graafi[] = {
+        {w->PKLPoisViivaButton, dtPKLPoistaViiva, false}, {w->PMKPoisViivaButton, dtPKLPoistaViiva, true},
+        {w->PKLPoisPisteButton, dtPKLPoistaPiste, false}, {w->PMKPoisPisteButton, dtPKLPoistaPiste, true},
+        {w->PKLSiirraButton, dtPKLEdit, false},          {w->PMKSiirraButton, dtPKLEdit, false},
+    };
+    for (const Rivi &r : graafi) {
+        if (!alhaalla(r.nappi))
+            continue;
+        if (TKuvio *k = haku(true); k && (r.pmk ? k->CheckKuvioTyyppi_PMK() : PKL(k)))
+            aloitaTyokalu(C, r.tyokalu, k, AP);
+        return;
+    }
+    // 28-30: identifier points.
+    if (alhaalla(w->PKLPoisTunnusButton) || alhaalla(w->PMKPoisTunnusButton)) {
+        const bool pmk = alhaalla(w->PMKPoisTunnusButton) && !alhaalla(w->PKLPoisTunnusButton);
+        if (TKuvio *k = haku(true); k && (pmk ? k->CheckKuvioTyyppi_PMK() : PKL(k)) && k->PoistaTunnusPiste(AP))
+            Invalidate();
+        return;
+    }
+    if (alhaalla(w->PKLEditTunnusButton) || alhaalla(w->PMKEditTunnusButton)) {
+        if (TKuvio *k = haku(true); k && PKL(k) && k->EditTunnusPiste(AP))
+            Invalidate();
+        return;
+    }
+    // 31-32: a whole graph after a question.
+    if (alhaalla(w->PKLpoiskokopeltoButton)) {
+        if (TKuvio *k = haku(true); k && PKL(k) && Msg_Poistetaanko_Kaikki_KL() == mrYes)
+            poistaKuvio(k);
+        return;
+    }
+    if (alhaalla(w->PMKpoiskokometsaButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PMK() && Msg_Poistetaanko_Kaikki_MK() == mrYes)
+            poistaKuvio(k);
+        return;
+    }
+    // 33-34: move a base parcel or forest edge.
+    if (alhaalla(w->PLSiirraButton) || alhaalla(w->MRSiirraButton)) {
+        const bool pl = alhaalla(w->PLSiirraButton);
+        if (TKuvio *k = haku(true); k && (pl ? k->CheckKuvioTyyppi_PL() : k->CheckKuvioTyyppi_MR()))
+            aloitaTyokalu(C, dtPLEdit, k, AP);
+        return;
+    }
+    // 35-36: identifier edit, carried to the growth parcels / forest compartments.
+    if (alhaalla(w->PLEditTunnusButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PL() && k->EditTunnusPiste(AP)) {
+            KarttaTasot().Muuta_PL_tunnus_of_PKL(AP, k->kuvioLinkki_get());
+            Invalidate();
+        }
+        return;
+    }
+    if (alhaalla(w->MREditTunnusButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_MR() && k->EditTunnusPiste(AP)) {
+            KarttaTasot().Muuta_MR_tunnus_of_PMK(AP, k->kuvioLinkki_get());
+            Invalidate();
+        }
+        return;
+    }
+    // 37: identifier placing.
+    if (alhaalla(w->PLLisaaTunnusButton) || alhaalla(w->MRLisaaTunnusButton)) {
+        TKuvio *k = haku(true);
+        if (k && (k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_MR())) {
+            vapauta(w->PLLisaaTunnusButton);
+            vapauta(w->MRLisaaTunnusButton);
+            if (Komennot.TunnusPaikka)
+                Komennot.TunnusPaikka(k, AP);
+        }
+        return;
+    }
+    // 38-39: delete a vertex of a base parcel or forest edge.
+    if (alhaalla(w->PLPoisButton) || alhaalla(w->MRPoisButton)) {
+        const bool pl = alhaalla(w->PLPoisButton);
+        if (TKuvio *k = haku(true); k && (pl ? k->CheckKuvioTyyppi_PL() : k->CheckKuvioTyyppi_MR()))
+            aloitaTyokalu(C, dtOsaPoista, k, AP);
+        return;
+    }
+    // 40-41: a whole base parcel or forest edge after a question.
+    if (alhaalla(w->PLPoisLohkoButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PL() && Msg_Poistetaanko_PL() == mrYes)
+            poistaKuvio(k);
+        return;
+    }
+    if (alhaalla(w->MRPoisLohkoButton)) {
+        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_MR() && Msg_Poistetaanko_MR() == mrYes)
+            poistaKuvio(k);
+        return;
+    }
+    // 42-45: growth-parcel requests to the sibling.
+    if (alhaalla(w->SRviljavuusButton) || alhaalla(w->SRkasviButton) || alhaalla(w->SRsuunnitteluButton) ||
+        alhaalla(w->SRtoteutetutButton)) {
+        TKuvio *k = haku(false);
+        if (k && k->CheckKuvioTyyppi_KL()) {
+            if (alhaalla(w->SRviljavuusButton))
+                k->SRW_KL_viljavuus(AP);
+            else if (alhaalla(w->SRkasviButton))
+                k->SRW_KL_kasvi(AP);
+            else if (alhaalla(w->SRsuunnitteluButton))
+                k->SRW_KL_suunnittelu(AP);
+            else
+                k->SRW_KL_toteutetut(AP);
+        }
+        return;
+    }
+    // 46: the current tool.
+    nykyinenTyokalu(C, AP);
+}
+
+void TKartta::kuvionTiedot(TKuvio *k, QPoint AP)
+{
+    TVL4 *w = m_w;
+    const int taso = KarttaTasot().LoytoTaso();
+    if (KarttaTasot().TasoTyyppi(taso) == 16) {
+        if (Komennot.ShapeTiedot)
+            Komennot.ShapeTiedot(taso, k);
+        return;
+    }
+    if (PKL(k))
+        return;
+    QString tasonNimi;
+    if (w->TasoView && taso >= 0 && taso < w->TasoView->topLevelItemCount())
+        tasonNimi = w->TasoView->topLevelItem(taso)->text(0);
+    auto vainSivu = [&](QWidget *sivu) {
+        for (QWidget *s : {w->PisteData, w->ViivaData, w->KasvuData})
+            naytaSivu(w->NaytaDataInfo, s, s == sivu);
+        w->NaytaDataInfo->setCurrentWidget(sivu);
+    };
+    if (k->CheckKuvioTyyppi_PISTE() || k->CheckKuvioTyyppi_VILJPISTE()) {
+        DataTK = k;
+        if (Komennot.ResetLinkkiDataInfo)
+            Komennot.ResetLinkkiDataInfo();
+        vainSivu(w->PisteData);
+        w->PisteSelite->setText(k->kuvioTunnus_get());
+        w->PisteenTaso->setText(tasonNimi);
+        w->PisteData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
+        const XYZ_Type mn = k->GetMinXYZ();
+        w->PisteX->setText(kiintea(mn.Y));
+        w->PisteY->setText(kiintea(mn.X));
+        w->PisteZ->setText(mn.Z > -1000 && mn.Z < 30000 ? kiintea(mn.Z) : QStringLiteral("0"));
+    } else if (k->KuvioTyyppi == QStringLiteral("VIIVA") || k->KuvioTyyppi == QStringLiteral("ALUE")) {
+        const bool viiva = k->KuvioTyyppi == QStringLiteral("VIIVA");
+        DataTK = k;
+        vainSivu(w->ViivaData);
+        w->ViivaSelite->setText(k->kuvioTunnus_get());
+        w->ViivanTaso->setText(tasonNimi);
+        w->ViivaData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
+        if (viiva) {
+            w->ViivaData_pituus_Label->setText(Kieli_Suomi ? QStringLiteral("Pituus:") : QStringLiteral("Längd:"));
+            w->ViivaPituus->setText(kiintea(k->GetPituus()));
+        } else {
+            w->ViivaData_pituus_Label->setText(Kieli_Suomi ? QStringLiteral("  Ala:") : QStringLiteral("Areal:"));
+            w->ViivaPituus->setText(kiintea(k->GetAla()) + QStringLiteral(" ha"));
+        }
+    } else if (k->CheckKuvioTyyppi_KL()) {
+        vainSivu(w->KasvuData);
+        w->Alueentaso->setText(tasonNimi);
+        if (Komennot.KasvuData_tiedot)
+            Komennot.KasvuData_tiedot(k, AP);
+    } else {
+        Msg_Haku_Vain_Piste_Viiva_KL();
+    }
+}
