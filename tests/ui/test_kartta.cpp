@@ -3,6 +3,8 @@
 // right press that ends a tool, the paint's deferred message and the base-parcel list.
 #include "test_kartta_fixture.h"
 
+#include "model/vl_taso.h"
+#include "model/vl_tasot.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_codec.h"
@@ -411,6 +413,61 @@ TEST_F(KarttaOhjausTest, NewMapNoticeComesAfterThePaint)
     QApplication::processEvents();
     EXPECT_EQ(viestit.count(), 1);
     EXPECT_FALSE(g_State->YN_ensimmainen_piirto);
+}
+
+} // namespace
+
+namespace {
+
+// The default layer access works on the open map's layer list.
+class KarttaTasolistaTest : public KarttaTest {
+protected:
+    void SetUp() override
+    {
+        KarttaTest::SetUp();
+        InstallKarttaTasot(nullptr);
+        g_Tasot = &lista;
+    }
+    void TearDown() override
+    {
+        KarttaTest::TearDown();
+        g_Tasot = nullptr;
+    }
+    TTaso *taso(bool muokattava)
+    {
+        auto t = std::make_unique<TTaso>();
+        t->Data.Tyyppi = Taso_Yleinen;
+        t->Data.Nimi = QStringLiteral("Yleinen");
+        t->Status = 1;
+        t->Status2 = muokattava ? 1 : 0;
+        return lista.AddTaso(std::move(t));
+    }
+    TTasot lista;
+};
+
+TEST_F(KarttaTasolistaTest, DrawsSearchesAndFitsTheLayers)
+{
+    TTaso *muokattava = taso(true);
+    TTaso *muu = taso(false);
+    TKuvio *oma = muokattava->AddKuvio(viivaKuvio(QStringLiteral("VIIVA"), {{100, 100}, {300, 100}}));
+    TKuvio *toinen = muu->AddKuvio(viivaKuvio(QStringLiteral("VIIVA"), {{100, 400}, {300, 500}}));
+    W->KarttaBox->Invalidate();
+    flush();
+    EXPECT_NE(kuva().pixel(200, 100), QColor(Qt::white).rgb());
+
+    W->PoistaKokoButton->setChecked(true);
+    klikkaa(QPoint(200, 450)); // another layer: not deleted
+    EXPECT_FALSE(toinen->GetHide());
+    klikkaa(QPoint(200, 100));
+    EXPECT_TRUE(oma->GetHide());
+    flush();
+    EXPECT_EQ(kuva().pixel(200, 100), QColor(Qt::white).rgb());
+    W->PoistaKokoButton->setChecked(false);
+
+    g_Kartta->ZoomAll(); // the hidden line is left out of the extent
+    EXPECT_DOUBLE_EQ(double(wmin().X), 100.0);
+    EXPECT_DOUBLE_EQ(double(wmin().Y), 100.0);
+    EXPECT_DOUBLE_EQ(double(zoom()), 4.0); // 200 m wide, 100 m high
 }
 
 } // namespace

@@ -93,6 +93,7 @@ inline std::unique_ptr<TKuvio> viivaKuvio(const QString &laji, std::vector<QPoin
     auto k = std::make_unique<TKuvio>();
     k->KuvioTyyppi = laji;
     auto *v = k->AddNew<TPolyLineData>();
+    v->type_set(0);
     for (QPoint p : pikselit)
         v->PointList.push_back(mp(p.x(), p.y()));
     k->Reset_MinMaxXYZ();
