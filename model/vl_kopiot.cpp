@@ -1,0 +1,154 @@
+#include "model/vl_kopiot.h"
+
+#include "model/vl_kuviot_PTLA.h"
+#include "model/vl_peruskasvulohko.h"
+#include "model/vl_state.h"
+#include "model/vl_taso.h"
+#include "model/vl_undo_kartta.h"
+#include "model/vl_viestit.h"
+#include "platform/vl_codec.h"
+#include "platform/vl_paths.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+TAreaData *ensimmainenAlue(TKuvio *k)
+{
+    if (!k)
+        return nullptr;
+    for (const auto &p : k->Parts())
+        if (TAreaData *a = p->AsAreaData())
+            return a;
+    return nullptr;
+}
+
+// The new graph figure of kind laji from ATK's area part a.
+std::unique_ptr<TKuvio> uusiGraafi(const TKuvio &ATK, TAreaData *a, const QString &laji)
+{
+    auto k = std::make_unique<TKuvio>();
+    k->KuvioTunnus = ATK.KuvioTunnus;
+    k->Kuvio_PL_tun = ATK.Kuvio_PL_tun;
+    k->KuvioTyyppi = laji;
+    TPerusKasvuLohko *g = k->AddNew<TPerusKasvuLohko>();
+    g->Make_PL_to_KL(a);
+    return k;
+}
+
+bool kopioi(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &laji)
+{
+    TK2 = nullptr;
+    TAreaData *a = ensimmainenAlue(ATK);
+    if (!a)
+        return false;
+    auto k = uusiGraafi(*ATK, a, laji);
+    if (ATK->KuvioLinkki.isEmpty()) {
+        Msg_PL_Tunnus_Puuttuu();
+        return false;
+    }
+    for (const auto &f : Taso.Kuviot) {
+        TPerusKasvuLohko *g = nullptr;
+        if (!f->GetHide() && f->GetPKL(g) && g && f->KuvioLinkki == ATK->KuvioLinkki) {
+            Msg_PL_Jo_KL();
+            return false;
+        }
+    }
+    // The graph takes the parcel's link code: its growth parcels and the check above use it.
+    k->KuvioLinkki = ATK->KuvioLinkki;
+    k->SetMuutos(true);
+    TK2 = Taso.AddKuvio(std::move(k));
+    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(TK2, udPL_to_PKL_copy));
+    return true;
+}
+
+} // namespace
+
+bool Copy_PL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2)
+{
+    return kopioi(Taso, ATK, TK2, QStringLiteral("PERUSKASVU"));
+}
+
+bool Copy_MR_to_MK(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2)
+{
+    return kopioi(Taso, ATK, TK2, QStringLiteral("PERUSKUVIO"));
+}
+
+XYZ_Type HKL_Tunnuspiste(const TKuvio &ATK, const TXYZLista &R)
+{
+    const long double minX = ATK.MinXYZ.X, minY = ATK.MinXYZ.Y;
+    long double vasenY = minY, alinX = minX;
+    for (size_t i = 1; i < R.size(); ++i) {
+        if (R[i].X == minX)
+            vasenY = R[i].Y;
+        if (R[i].Y == minY)
+            alinX = R[i].X;
+    }
+    const long double kx = (ATK.MinXYZ.X + ATK.MaxXYZ.X) / 2;
+    const long double ky = (ATK.MinXYZ.Y + ATK.MaxXYZ.Y) / 2;
+    const long double ehdokkaat[][2] = {
+        {kx, ky - 20},           {minX + 10, vasenY},    {minX + 10, minY + 10}, {minX + 5, minY + 15},
+        {minX + 15, minY + 5},   {minX + 5, minY + 35},  {minX + 35, minY + 5},  {alinX, minY + 10},
+        {minX + 1, vasenY},      {alinX, minY + 1},      {minX + 1, minY + 1},
+    };
+    XYZ_Type p;
+    for (const auto &e : ehdokkaat) {
+        p = XYZ_Type{};
+        p.X = e[0];
+        p.Y = e[1];
+        if (PointInXYZPolygon(p, R))
+            break;
+    }
+    return p;
+}
+
+bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala)
+{
+    TK2 = nullptr;
+    TAreaData *a = ensimmainenAlue(ATK);
+    if (!a)
+        return false;
+    auto k = uusiGraafi(*ATK, a, QStringLiteral("PERUSKASVU"));
+    const XYZ_Type piste = HKL_Tunnuspiste(*ATK, a->PointList);
+
+    const QString tunnus = ATK->Kuvio_PL_tun;
+    if (tunnus.isEmpty())
+        return false;
+    const QString perus = tunnus.left(tunnus.size() - 1);
+    const QString kirjain = tunnus.right(1);
+
+    if (!g_State)
+        return false;
+    QFile f(vl::localPath(g_State->Tila_DIR + QStringLiteral("\\srkasvulohkot.dat")));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bool loytyi = false;
+    int rivi = 0;
+    while (!f.atEnd()) {
+        QByteArray b = f.readLine(64 * 1024);
+        if (++rivi <= 5)
+            continue;
+        while (b.endsWith('\n') || b.endsWith('\r'))
+            b.chop(1);
+        const QStringList kentat = vl::fromCp1252(b).split(QLatin1Char(';'));
+        if (kentat.size() < 3)
+            continue;
+        if (kentat[2].trimmed() == kirjain && kentat[1].trimmed() == perus) {
+            const QString linkki = kentat[0].trimmed();
+            k->KuvioLinkki = linkki;
+            TPerusKasvuLohko *g = nullptr;
+            k->GetPKL(g);
+            g->AddTunnusPiste(piste, piste, 1, linkki, kirjain, QStringLiteral("ala=") + HKLala);
+            loytyi = true;
+            break;
+        }
+    }
+    if (!loytyi)
+        return false;
+    Taso.Data.HKL = true;
+    k->SetMuutos(true);
+    TK2 = Taso.AddKuvio(std::move(k));
+    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(TK2, udPL_to_PKL_copy));
+    return true;
+}
