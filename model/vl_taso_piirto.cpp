@@ -94,6 +94,53 @@ long double suoraEtaisyys(const XYZ_Type &A, const XYZ_Type &B, const XYZ_Type &
     return std::fabs(Cross3(A, B, C)) / ab;
 }
 
+// False only when the figure certainly has no hit at pixel P: every part is an area or a line
+// part, and P lies more than 6 pixels outside the box of all points those parts test (vertices,
+// identifier and label points). Their hits (a point within 4 pixels, an edge within 4 pixels,
+// the inside of the ring) all lie inside that box widened by 5 pixels. Boxes that reach beyond
+// the pixel clamp box are not used, since clamped points move to a corner.
+bool voiOsua(const TKuvio &k, QPoint P)
+{
+    if (!g_State || !g_State->KS || k.PartCount() == 0)
+        return true;
+    long double x0 = 1e300L, y0 = 1e300L, x1 = -1e300L, y1 = -1e300L;
+    auto ota = [&](const XYZ_Type &p) {
+        x0 = std::min(x0, p.X);
+        y0 = std::min(y0, p.Y);
+        x1 = std::max(x1, p.X);
+        y1 = std::max(y1, p.Y);
+    };
+    for (const auto &osa : k.Parts()) {
+        if (TAreaData *a = osa->AsAreaData()) {
+            for (const XYZ_Type &p : a->PointList)
+                ota(p);
+            // An identifier or label point at (0, 0) is not set and never hit.
+            for (const XYZ_Type *p : {&a->TunnusPiste, &a->TekstiPiste})
+                if (p->X != 0 || p->Y != 0)
+                    ota(*p);
+        } else if (TPolyLineData *v = osa->AsPolyLineData()) {
+            for (const XYZ_Type &p : v->PointList)
+                ota(p);
+        } else {
+            return true;
+        }
+    }
+    if (!(x0 <= x1 && y0 <= y1))
+        return true;
+    const TKarttaState &ks = *g_State->KS;
+    const long double z = ks.WZoom;
+    const long double vasen = (x0 - ks.WMinXYZ.X) * z, oikea = (x1 - ks.WMinXYZ.X) * z;
+    const long double yla = ks.WkokoXY.y() - (y1 - ks.WMinXYZ.Y) * z;
+    const long double ala = ks.WkokoXY.y() - (y0 - ks.WMinXYZ.Y) * z;
+    int lo = 0, hi = 0;
+    TState::ClampBox(lo, hi);
+    auto sisalla = [&](long double v) { return std::isfinite(double(v)) && v > lo + 1 && v < hi - 1; };
+    if (!sisalla(vasen) || !sisalla(oikea) || !sisalla(yla) || !sisalla(ala))
+        return true;
+    constexpr long double vara = 6;
+    return P.x() >= vasen - vara && P.x() <= oikea + vara && P.y() >= yla - vara && P.y() <= ala + vara;
+}
+
 } // namespace
 
 // ---- First pass -----------------------------------------------------------------------------
@@ -257,7 +304,7 @@ bool TTaso::EtsiKuvio(TKuvio *&TK, QPoint P, bool YNEdit)
     for (auto it = Kuviot.rbegin(); it != Kuviot.rend(); ++it) {
         TKuvio &k = **it;
         XYZ_Type xyz;
-        if (k.YNitse || k.o_find(P, xyz) == osui_Ohi)
+        if (k.YNitse || !voiOsua(k, P) || k.o_find(P, xyz) == osui_Ohi)
             continue;
         bool otetaan;
         if (graafit && edit)

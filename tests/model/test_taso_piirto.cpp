@@ -256,6 +256,39 @@ TEST_F(TasoPiirto, SearchTakesTheTopmostSkipsOwnFiguresAndHonoursTheEditLayer)
     EXPECT_TRUE(tasot->Muutos);
 }
 
+TEST_F(TasoPiirto, SearchFindsWhatEveryFigureHitTestFinds)
+{
+    TTaso t;
+    t.Data.Tyyppi = 1;
+    t.Status = 1;
+    t.AddKuvio(ViivaKuvio({{-1e6, -1e6}, {1e6, -1e6}, {1e6, 1e6}, {-1e6, 1e6}}, QStringLiteral("ALUE")));
+    TKuvio *ala = t.AddKuvio(ViivaKuvio({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, QStringLiteral("ALUE")));
+    TAreaData *ad = ala->Part(0)->AsAreaData();
+    ad->TunnusPiste.X = 150;
+    ad->TunnusPiste.Y = 150;
+    ad->TekstiPiste.X = 400; // the label and its leader lie outside the ring
+    ad->TekstiPiste.Y = 170;
+    t.AddKuvio(ViivaKuvio({{500, 500}, {600, 650}, {620, 900}}));
+    t.AddKuvio(PisteKuvio(800, 300));
+    int osumat = 0;
+    for (int x = 0; x < 1000; x += 5) {
+        for (int y = 0; y < 1000; y += 5) {
+            const QPoint P(x, y);
+            TKuvio *odotus = nullptr;
+            for (auto it = t.Kuviot.rbegin(); it != t.Kuviot.rend() && !odotus; ++it) {
+                XYZ_Type xyz;
+                if ((*it)->o_find(P, xyz) != osui_Ohi)
+                    odotus = it->get();
+            }
+            TKuvio *TK = nullptr;
+            t.EtsiKuvio(TK, P, false);
+            ASSERT_EQ(TK, odotus) << x << "," << y;
+            osumat += odotus != t.Kuviot[0].get();
+        }
+    }
+    EXPECT_GT(osumat, 300); // the small figures were hit, not only the one under everything
+}
+
 TEST_F(TasoPiirto, PagesHideGrowthOrCompartmentLayersFromTheSearch)
 {
     lokiKuvio(*uusiTaso(QStringLiteral("kl"), 2024, QString()), QStringLiteral("PISTE"), QStringLiteral("kl"));
