@@ -382,7 +382,12 @@ QList<TSRPeruslohko> TKartta::Lue_SRPeruslohkot(const QString &tied)
     if (!QFileInfo(tied).isFile() || !f.open(QIODevice::ReadOnly))
         return rivit;
     constexpr qint64 kSuurin = 16 * 1024 * 1024; // a parcel list is far smaller
-    const QByteArray tavut = f.read(kSuurin);
+    return Jasenna_SRPeruslohkot(f.read(kSuurin));
+}
+
+QList<TSRPeruslohko> TKartta::Jasenna_SRPeruslohkot(const QByteArray &tavut)
+{
+    QList<TSRPeruslohko> rivit;
     const QString teksti = vl::fromCp1252(tavut);
     const QStringList rivitTeksti = teksti.split(QLatin1Char('\n'));
     for (int i = 5; i < rivitTeksti.size(); ++i) {
@@ -421,8 +426,12 @@ void TKartta::Invalidate()
 
 void TKartta::ResetToolButton()
 {
-    if (m_w)
-        m_w->ResetToolButton();
+    if (!m_w)
+        return;
+    m_w->ResetToolButton();
+    // The zoom buttons of both bars are tool buttons too.
+    for (QToolButton *b : {m_w->ZoomPlusButton, m_w->ZoomMiinusButton, m_w->ZoomPlusButton2, m_w->ZoomMiinusButton2})
+        vapauta(b);
 }
 
 void TKartta::Update_TasoView()
@@ -780,12 +789,10 @@ bool TKartta::MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP)
         if (nyt == dtZoomPos || nyt == dtZoomNeg) {
             tyhjennaOhje();
             g_Tools->SetTool(dtNone);
-            if (m_w) {
-                vapauta(m_w->ZoomPlusButton);
-                vapauta(m_w->ZoomMiinusButton);
-                vapauta(m_w->ZoomPlusButton2);
-                vapauta(m_w->ZoomMiinusButton2);
-            }
+            if (m_w)
+                for (QToolButton *b : {m_w->ZoomPlusButton, m_w->ZoomMiinusButton, m_w->ZoomPlusButton2,
+                                       m_w->ZoomMiinusButton2})
+                    vapauta(b);
         }
         Invalidate();
     }

@@ -130,6 +130,8 @@ public:
     // The rows of the sibling's base-parcel file that are in use; a missing or odd file gives
     // what can be read, never an error.
     static QList<TSRPeruslohko> Lue_SRPeruslohkot(const QString &tied);
+    // The same for the bytes of such a file (Windows-1252).
+    static QList<TSRPeruslohko> Jasenna_SRPeruslohkot(const QByteArray &tavut);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -163,7 +165,7 @@ private:
     void alkaaKasittely();
     void paattyyKasittely();
 
-    TVL4 *m_w = nullptr;
+    QPointer<TVL4> m_w;
     TQtCanvas m_C;
     bool Piirretty = false;
     uint64_t m_renderit = 0;

@@ -151,6 +151,39 @@ TEST_F(KarttaOhjausTest, ZoomAllAndPreviousView)
     EXPECT_EQ(g_UndoStack.CurrentUndo(), -1);
 }
 
+TEST_F(KarttaOhjausTest, ViewCommandsOfTheBarsAndPopups)
+{
+    OhjeRecorder ohje;
+    W->Zoom_no_Button->click();
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    W->Zoom_nv_Button2->click();
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+    EXPECT_EQ(g_UndoStack.Count(), 2);
+    W->KumoaButton->click();
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    W->Tee_uudelleenButton->click();
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+    // The popup zooms add no undo item.
+    W->pmi_suurenna_karttaa->trigger();
+    W->pmi_suurenna_karttaa2->trigger();
+    W->pmi_pienenna_karttaa->trigger();
+    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    EXPECT_EQ(g_UndoStack.Count(), 2);
+    // Zoom buttons choose the zoom tools; the narrow bar's twins show no instruction.
+    ohje.clear();
+    W->ZoomMiinusButton2->click();
+    EXPECT_EQ(g_Tools->GetTool(), dtZoomNeg);
+    EXPECT_TRUE(W->ZoomMiinusButton2->isChecked());
+    EXPECT_EQ(ohje.count(), 0);
+    W->ZoomPlusButton->click();
+    EXPECT_EQ(g_Tools->GetTool(), dtZoomPos);
+    EXPECT_FALSE(W->ZoomMiinusButton2->isChecked());
+    EXPECT_EQ(ohje.count(), 1);
+    W->PiirraButton->click();
+    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+    EXPECT_FALSE(W->ZoomPlusButton->isChecked());
+}
+
 TEST_F(KarttaOhjausTest, ScrollBarsPanByTheirShareOfTheSpan)
 {
     W->Aseta_Vierityspalkit(true);
