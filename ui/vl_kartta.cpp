@@ -693,6 +693,11 @@ bool TKartta::eventFilter(QObject *o, QEvent *e)
         }
         return false;
     }
+    case QEvent::Resize:
+        // The box's image is about to be made anew: no painter may stay open on the old one.
+        if (o == m_w->KarttaBox)
+            m_C.Flush();
+        return false;
     case QEvent::Enter:
         if (o == m_w->VaakaScrollBar)
             m_w->VaakaScrollRef = m_w->VaakaScrollBar->value();

@@ -91,6 +91,8 @@ public:
     bool MouseMove(TCanvas &C, QPoint AP);
     bool MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP);
     bool draw(TCanvas &C);
+    // The open map's figures are gone (the map was closed): TK and DataTK are forgotten.
+    void KarttaSuljettu() { TK = DataTK = nullptr; }
     void reset_piirretty() { Piirretty = false; }
     bool onko_piirretty() const { return Piirretty; }
     // How many times the map has been rendered.

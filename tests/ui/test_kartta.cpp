@@ -352,6 +352,31 @@ TEST_F(KarttaOhjausTest, RightPressEndsDrawingAndMeasuringTools)
     EXPECT_FALSE(W->LisaaViivaButton->isChecked());
 }
 
+class EscTool : public TMagneettiTool {
+public:
+    int peru = 0;
+    void Esc_peru() override { ++peru; }
+};
+
+TEST_F(KarttaOhjausTest, EscCancelsTheLineAndDividingTools)
+{
+    struct EscCase {
+        TDrawingToolList tool;
+        bool peruu;
+    };
+    const EscCase cases[] = {{dtDrawPolyLine, true}, {dtDrawAlue, true}, {dtLisaaPKL, true}, {dtDrawPiste, false}};
+    for (const EscCase &c : cases) {
+        SCOPED_TRACE(int(c.tool));
+        auto t = std::make_unique<EscTool>();
+        EscTool *e = t.get();
+        g_Tools->AsetaTyokalu(c.tool, std::move(t));
+        g_Tools->SetTool(c.tool);
+        QTest::keyClick(W, Qt::Key_Escape);
+        EXPECT_EQ(e->peru, c.peruu ? 1 : 0);
+        EXPECT_EQ(g_Tools->GetTool(), c.peruu ? dtNone : c.tool);
+    }
+}
+
 TEST_F(KarttaOhjausTest, ParcelRightPressGivesAnIdentifierOnlyToTheFigureJustDrawn)
 {
     auto piirto = std::make_unique<LopetusTool>();
