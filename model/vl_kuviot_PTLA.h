@@ -9,6 +9,7 @@
 #include "model/vl_kuviot.h"
 #include "model/vl_kuvio_tyypit.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -305,7 +306,70 @@ public:
     // The text point is set (not (0, 0)): the parcel has an identifier.
     bool OnTekstiPiste() const { return TekstiPiste.X != 0 || TekstiPiste.Y != 0; }
 
+    // ---- Parcel role (vl_kuviot_PTLA_lohko.cpp): base parcels, growth parcels, forest
+    // edges and forest compartments.
+
+    // Identifier point := AXYZ1, text point := AXYZ2, the figure's box takes both and its
+    // base-parcel identifier := ATunnus (ATyyppi is not used).
+    void AddTunnusPiste(const XYZ_Type &AXYZ1, const XYZ_Type &AXYZ2, int32_t ATyyppi, const QString &ATunnus);
+    // Both points; the box takes them only when the text point is set.
+    void SetTuTePiste(const XYZ_Type &TuP, const XYZ_Type &TeP);
+    void GetTuTePiste(XYZ_Type &TuP, XYZ_Type &TeP) const;
+    void SetAla(long double pa) { pinta_ala = pa; }
+    // Hectares to 0.01, halves to even, stored back. Growth parcels and agency base parcels
+    // keep a stored area that is not 0; every other area is computed from the ring.
+    long double GetAla() override;
+    // The area as the program writes it: GetAla with two decimals.
+    QString AlaTeksti();
+
+    // The label: link code (and letter) with the area, and the leader line.
+    void DrawTunnus(TCanvas &C) override;
+    // The hatch picture of entry Rasteri of the link's hatch table over the ring.
+    void DrawLinkkiAlue(TCanvas &C, int32_t Rasteri) override;
+    // The texts of link entry Tekstit in a column right of the text point.
+    void DrawLinkkiText(TCanvas &C, int32_t Tekstit) override;
+
+    // Lines of the parcel list lohkot.tmp (nine fields joined by ';', no line end).
+    QString Lohkorivi_PL();
+    QString Lohkorivi_KL(int32_t vuosi);
+    // Append the line to lohkot.tmp in the customer's folder (created when missing).
+    void Draw_BMP_PL() override;
+    void Draw_BMP_KL(int32_t vuosi) override;
+    // Lines of anapiste.dat from the analysis points of the shown soil layers (the list of
+    // TTasot::Get_anal_pisteet): one per sample point inside this area at the current view.
+    QStringList Anapisterivit(const QString &vuosi, const QStringList &anal);
+
+    // Requests to the sibling programs through the link (tests install a fake).
+    bool SRW_PL_MuutaTiedot(QPoint P) override;
+    bool HN_MR_MuutaTiedot(QPoint P) override;
+    bool SRW_KL_MuutaTiedot(TDDEEvent event, QPoint P) override;
+
+    // The identifier dialog on the link code; true on OK. The first submits an undo item.
+    bool EditTunnusPiste(QPoint P) override;
+    bool EditTunnusPiste_add_PL_tunnus();
+
+    // Joins vertices of a pinched ring that lie within 0.5 m of each other; true.
+    bool yhdista_PL_pisteet() override;
+    // Registers segments that the ring runs both ways in Piirretyt_Janat (at most 50); true.
+    bool etsi_turhat_KL_MK_viivat();
+
 private:
     // The figure's kind (empty without a figure).
     QString kuvioTyyppi() const;
+    // The cultivation year of the layer that holds the figure ("" when none does).
+    QString tasonVuosi() const;
+    bool kirjoitaAnapiste();
 };
+
+// The windows the parcel role of areas asks for. The window layer installs the real ones;
+// the default answers Cancel and has no hatch pictures.
+class IAlueIkkuna {
+public:
+    virtual ~IAlueIkkuna() = default;
+    // The identifier dialog: tunnus holds the text shown and takes the one entered; true on OK.
+    virtual bool TunnusDialogi(QString &tunnus) { return false; }
+    // Picture i of the main window's hatch image list; a null image when there is none.
+    virtual QImage Rasterikuva(int32_t i) { return QImage(); }
+};
+IAlueIkkuna &AlueIkkuna();
+void InstallAlueIkkuna(IAlueIkkuna *i); // not owned; nullptr restores the default

@@ -50,6 +50,7 @@ void resetGlobals()
     vl::clearEventModifiers();
     ResetHookDefaults();
     g_ViljKuva = nullptr;
+    InstallAlueIkkuna(nullptr);
     KL_SK_ala = KL_SK_pituus = KL_Ala = 0;
     Tulostus_Suojakaista = false;
     InstallPKLIkkuna(nullptr);
