@@ -2,6 +2,7 @@
 
 #include "model/vl_kuviot.h"
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_state.h"
 #include "model/vl_taso.h"
 #include "model/vl_viestit.h"
@@ -12,5 +13,6 @@ void AlustaMalli()
     RegisterPTLAClasses();
     RegisterTasoClasses(); // the layer classes, the figure among them
     RegisterKuvioClasses();
+    RegisterPKLClasses();
     InstallMessageHooks();
 }
