@@ -1,6 +1,7 @@
 #include "model/vl_taso.h"
 
 #include "model/vl_asetukset.h"
+#include "model/vl_kasvulohkot.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
@@ -734,6 +735,9 @@ bool TTaso::Talleta()
             k->Muutos = false;
     return true;
 }
+
+void TTaso::PKL_to_KL(TCanvas *C) { ::PKL_to_KL(*this, C); }
+void TTaso::PMK_to_MK(TCanvas *C) { ::PMK_to_MK(*this, C); }
 
 bool TTaso::Talleta_shape_file() { return TasoYlos().Talleta_shape_file(*this, Shape.ShapeType); }
 

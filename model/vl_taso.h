@@ -154,10 +154,6 @@ public:
     virtual void EditMerkkiPois(int Taso) {}
     // The survey-file overlay, drawn after the layers.
     virtual void PiirraMittaukset(TCanvas &C) {}
-    // Growth parcels regenerated from the base-parcel graphs of the layer (forest compartments
-    // from their graphs); Canvas may be null.
-    virtual void PKL_to_KL(TTaso &Taso, TCanvas *C) {}
-    virtual void PMK_to_MK(TTaso &Taso, TCanvas *C) {}
 };
 ITasoYlos &TasoYlos();
 void InstallTasoYlos(ITasoYlos *y); // not owned; nullptr restores the default
@@ -254,8 +250,8 @@ public:
     void EtsiKuvio_Hae_PL(TXYZLista &Lista);
 
     // Growth parcels (forest compartments) regenerated from the layer's graphs.
-    void PKL_to_KL(TCanvas *C = nullptr) { TasoYlos().PKL_to_KL(*this, C); }
-    void PMK_to_MK(TCanvas *C = nullptr) { TasoYlos().PMK_to_MK(*this, C); }
+    void PKL_to_KL(TCanvas *C = nullptr);
+    void PMK_to_MK(TCanvas *C = nullptr);
 
     // The layer-file reader over bytes (also the fuzz entry point): figures appended, the header
     // applied; false when the bytes were not read whole (the question has then been asked).

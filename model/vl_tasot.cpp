@@ -3,6 +3,7 @@
 #include "model/vl_Undo.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_hooks.h"
+#include "model/vl_kopiot.h"
 #include "model/vl_state.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
@@ -424,6 +425,27 @@ void TTasot::SetDataMuutos()
 {
     if (TTaso *t = Taso(DataFindTaso))
         t->SetMuutos();
+}
+
+bool TTasot::Copy_PL_to_KL(TKuvio *ATK, TKuvio *&TK2, int TasoNo)
+{
+    TK2 = nullptr;
+    TTaso *t = Taso(TasoNo);
+    return t && ::Copy_PL_to_KL(*t, ATK, TK2);
+}
+
+bool TTasot::Copy_HKL_to_KL(TKuvio *ATK, TKuvio *&TK2, const QString &HKLala, int TasoNo)
+{
+    TK2 = nullptr;
+    TTaso *t = Taso(TasoNo);
+    return t && ::Copy_HKL_to_KL(*t, ATK, TK2, HKLala);
+}
+
+bool TTasot::Copy_MR_to_MK(TKuvio *ATK, TKuvio *&TK2, int TasoNo)
+{
+    TK2 = nullptr;
+    TTaso *t = Taso(TasoNo);
+    return t && ::Copy_MR_to_MK(*t, ATK, TK2);
 }
 
 void TTasot::EtsiKuvio_Hae_PL(TXYZLista &Lista)

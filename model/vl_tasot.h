@@ -57,6 +57,11 @@ public:
     void EtsiKuvio_Hae_PL(TXYZLista &Lista);
     bool Hae_PL_Kuviot(std::vector<TKuvio *> &Lista);
 
+    // The parcel copies of the layer with index TasoNo (false without such a layer).
+    bool Copy_PL_to_KL(TKuvio *ATK, TKuvio *&TK2, int TasoNo);
+    bool Copy_HKL_to_KL(TKuvio *ATK, TKuvio *&TK2, const QString &HKLala, int TasoNo);
+    bool Copy_MR_to_MK(TKuvio *ATK, TKuvio *&TK2, int TasoNo);
+
     bool YN_PMK(int t) const { return Taso(t) && Taso(t)->YN_PMK(); }
     bool YN_MK(int t) const { return Taso(t) && Taso(t)->YN_MK(); }
     bool YN_PKL(int t) const { return Taso(t) && Taso(t)->YN_PKL(); }

@@ -45,8 +45,6 @@ public:
     void TalletusSivut() override { Kutsut << QStringLiteral("sivut"); }
     void EditMerkkiPois(int t) override { Kutsut << QStringLiteral("merkki %1").arg(t); }
     void PiirraMittaukset(TCanvas &) override { Kutsut << QStringLiteral("mittaukset"); }
-    void PKL_to_KL(TTaso &t, TCanvas *) override { Kutsut << QStringLiteral("PKL_to_KL %1").arg(t.Data.Nimi); }
-    void PMK_to_MK(TTaso &t, TCanvas *) override { Kutsut << QStringLiteral("PMK_to_MK %1").arg(t.Data.Nimi); }
 };
 
 // A part that adds one line to the parcel list when its layer is written, as parcel parts do.

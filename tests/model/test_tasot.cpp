@@ -253,11 +253,14 @@ TEST_F(Tasot, SavingEndsEditingRegeneratesAndEmptiesTheUndoStack)
     uusiTaso(QStringLiteral("y"), 1, QStringLiteral("y.V3T"));
     TTaso *kl = uusiTaso(QStringLiteral("kl"), 2024, QStringLiteral("kl.V3T"));
     kl->Status2 = 1;
+    // A growth parcel without a graph: regeneration does away with it before the layer is written.
+    TKuvio *vanha = kl->AddKuvio(PisteKuvio(1, 1, QStringLiteral("KASVULOHKO")));
     g_UndoStack.Submit(new TyhjaUndo);
     state->KarttaFile = kartta();
     ASSERT_TRUE(tasot->Talleta());
     EXPECT_EQ(kl->Status2, 0);
-    EXPECT_EQ(ylos.Kutsut, QStringList({"sivut", "PKL_to_KL kl", "merkki 1"}));
+    EXPECT_TRUE(vanha->GetHide());
+    EXPECT_EQ(ylos.Kutsut, QStringList({"sivut", "merkki 1"}));
     EXPECT_GE(ikkuna.Invalidoinnit, 1);
     EXPECT_EQ(g_UndoStack.Count(), 0);
 }
