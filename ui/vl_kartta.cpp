@@ -668,6 +668,9 @@ bool TKartta::eventFilter(QObject *o, QEvent *e)
         return false;
     switch (e->type()) {
     case QEvent::Wheel: {
+        // The window passes the wheel on to the widget under the cursor: act there.
+        if (!o->isWidgetType())
+            return false;
         // No control takes the wheel; over a paint box it zooms.
         if (o == m_w->KarttaBox || o == m_w->KokoKarttaBox)
             Rulla(static_cast<QWheelEvent *>(e)->angleDelta().y());

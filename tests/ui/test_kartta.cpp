@@ -64,6 +64,14 @@ TEST_F(KarttaOhjausTest, WheelZoomsAboutTheCentreOverTheMapOnly)
     EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
     rulla(W->KarttaBox, 0);
     EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    // As the window system delivers it: to the window, which hands it to the box.
+    {
+        const QPointF p = W->KarttaBox->mapTo(W, QPointF(400, 300));
+        QWheelEvent e(p, W->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(W->windowHandle(), &e);
+        EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+    }
 
     // Over the layer list: no zoom, no scrolling.
     W->TasoView->clear();
@@ -75,7 +83,7 @@ TEST_F(KarttaOhjausTest, WheelZoomsAboutTheCentreOverTheMapOnly)
     ASSERT_GT(W->TasoView->verticalScrollBar()->maximum(), 0);
     rulla(vp, -120);
     EXPECT_EQ(W->TasoView->verticalScrollBar()->value(), 0);
-    EXPECT_NEAR(double(zoom()), 1.3, 1e-12);
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
 }
 
 TEST_F(KarttaOhjausTest, ViewKeysPanAndZoomWithUndo)
@@ -279,6 +287,11 @@ TEST_F(KarttaOhjausTest, RightPressPreparesTheFigurePopup)
         EXPECT_EQ(g_Kartta->TK == nullptr, c.laji == nullptr);
         suljePopup();
     }
+    // The same through the window system's path.
+    QTest::mouseClick(W->KarttaBox, Qt::RightButton, Qt::NoModifier, QPoint(320, 300));
+    EXPECT_EQ(QApplication::activePopupWidget(), W->Kuvio_PopupMenu);
+    EXPECT_TRUE(W->pmi_poista_kokonaan->isEnabled());
+    suljePopup();
 }
 
 TEST_F(KarttaOhjausTest, DeleteModeHidesOnlyEditLayerFiguresThatMayGo)
