@@ -17,6 +17,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -509,23 +510,29 @@ bool TAreaData::EditTunnusPiste_add_PL_tunnus()
 
 bool TAreaData::yhdista_PL_pisteet()
 {
+    // A pair (i, j) is joined when the ring makes a detour between them: for j < i some vertex
+    // of j..i lies more than 2 m from i, for j > i some vertex of i..j more than 10 m. A joined
+    // vertex lies within 0.25 m of i's position, so joining never changes which vertices are
+    // far: the detour flags can be gathered in one pass each, and a ring of n vertices costs
+    // n * n distance tests.
     const int n = GetPointCount();
+    std::vector<char> kaukanaTaakse(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         // Vertex i as its turn began; j and the detour vertices are read as they stand.
         const XYZ_Type pi = PointList[size_t(i)];
+        bool kaukana = false;
+        for (int k = i; k >= 0; --k) {
+            kaukana = kaukana || tasoEtaisyys(PointList[size_t(k)], pi) > 2;
+            kaukanaTaakse[size_t(k)] = kaukana;
+        }
+        bool kaukanaEteen = false;
         for (int j = 0; j < n; ++j) {
-            if (std::abs(i - j) < 4)
-                continue;
             XYZ_Type &pj = PointList[size_t(j)];
-            if (!(tasoEtaisyys(pi, pj) < 0.5L))
+            if (j > i)
+                kaukanaEteen = kaukanaEteen || tasoEtaisyys(pj, pi) > 10;
+            if (std::abs(i - j) < 4 || !(tasoEtaisyys(pi, pj) < 0.5L))
                 continue;
-            // The two must be far apart along the ring: some vertex between them lies away.
-            const int a = std::min(i, j), b = std::max(i, j);
-            const long double raja = j < i ? 2 : 10;
-            bool kierto = false;
-            for (int kk = a; kk <= b && !kierto; ++kk)
-                kierto = tasoEtaisyys(PointList[size_t(kk)], pi) > raja;
-            if (!kierto)
+            if (!(j < i ? kaukanaTaakse[size_t(j)] : kaukanaEteen))
                 continue;
             const long double mx = (pi.X + pj.X) / 2;
             const long double my = (pi.Y + pj.Y) / 2;

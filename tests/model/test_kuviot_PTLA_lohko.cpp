@@ -392,6 +392,11 @@ TEST_F(PTLATest, SoilSampleLinesOnlyForPointsInsideClearOfTheBorder)
     EXPECT_EQ(a.Anapisterivit(QStringLiteral("2024"), anal),
               (QStringList{"2024;123;A;Syksy;1.9.2023;N1;1.00", "2024;123;A;Kevät;2.5.2024;N5;1.00"}));
     EXPECT_EQ(a.Get_osui_piste(), 2); // the hit tests leave the part's marks as they were
+
+    // The border zone is in pixels: zoomed in twice, N2 lies 6 pixels inside and is written.
+    state.KS->WZoom = 2;
+    EXPECT_EQ(a.Anapisterivit(QStringLiteral("2024"), QStringList{"PISTE", "103.00", "850.00", "N2"}),
+              QStringList{"2024;123;A;;;N2;1.00"});
 }
 
 // ---- Clean-ups -------------------------------------------------------------------------------
