@@ -408,4 +408,23 @@ TEST_F(Tasot, LayerChecksAskForTheMissingLayer)
     EXPECT_EQ(msgs->count(), 1); // shown later: the growth layer is being edited
 }
 
+TEST_F(Tasot, AnalysisPointsOfShownSoilLayersWithTheirDate)
+{
+    TTaso *v = uusiTaso(QStringLiteral("v"), 3, QString());
+    v->Data.Analyysi = QStringLiteral("AN7");
+    v->Data.Paivays = 3.75L; // 2 January 1900, in the morning
+    auto k = std::make_unique<TKuvio>();
+    k->KuvioTyyppi = QStringLiteral("VILJPISTE");
+    k->KuvioLinkki = QStringLiteral("N1");
+    auto *pl = k->AddNew<TPointLineData>();
+    pl->Param.XYZ1.X = 10.125L;
+    pl->Param.XYZ1.Y = 20;
+    v->AddKuvio(std::move(k));
+    uusiTaso(QStringLiteral("piilossa"), 3, QString())->Status = 0;
+    uusiTaso(QStringLiteral("y"), 1, QString())->AddKuvio(PisteKuvio(1, 1));
+    QStringList L;
+    tasot->Get_anal_pisteet(L);
+    EXPECT_EQ(L, QStringList({"TASO", "AN7", "2.1.1900", "PISTE", "10.13", "20.00", "N1"}));
+}
+
 } // namespace
