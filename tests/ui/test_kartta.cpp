@@ -365,6 +365,113 @@ TEST_F(KarttaOhjausTest, RightPressEndsDrawingAndMeasuringTools)
     EXPECT_FALSE(W->LisaaViivaButton->isChecked());
 }
 
+// Records how the routing starts a tool on a figure.
+class AloitusTool : public TMagneettiTool {
+public:
+    int downs = 0, tyyppi = -1, taso = -2;
+    QPoint piste;
+    void SetTyyppi(int t) override
+    {
+        tyyppi = t;
+        TTool::SetTyyppi(t);
+    }
+    void SetTaso(int t) override { taso = t; }
+    TToolEvent MouseDown(TCanvas &, QPoint AP) override
+    {
+        ++downs;
+        piste = AP;
+        return teNone;
+    }
+};
+
+struct ReittiCase {
+    QToolButton *TVL4::*nappi;
+    const char *laji;
+    int taso;                 // the figure's layer; 0 is the edit layer
+    TDrawingToolList tyokalu; // dtNone: no tool starts
+    int tyyppi;               // -1: none given
+    bool kertakaytto;         // back to dtNone on release
+};
+
+TEST_F(KarttaOhjausTest, LeftPressModesStartTheirToolsOnFittingFigures)
+{
+    const ReittiCase cases[] = {
+        {&TVL4::EditKokoButton, "VIIVA", 0, dtEdit, -1, true},
+        {&TVL4::EditKokoButton, "VIIVA", 1, dtNone, -1, false},       // not the edit layer
+        {&TVL4::EditKokoButton, "PERUSKASVU", 0, dtNone, -1, false},  // a graph
+        {&TVL4::VAEditPisteButton, "VILJPISTE", 0, dtEdit, -1, true},
+        {&TVL4::EditOsaButton, "ALUE", 0, dtOsaEdit, -1, true},
+        {&TVL4::PoistaOsaButton, "VIIVA", 0, dtOsaPoista, -1, true},
+        {&TVL4::PoistaOsaButton, "PISTE", 0, dtNone, -1, false},
+        {&TVL4::PoistaOsaButton, "TEKSTI", 0, dtNone, -1, false},
+        {&TVL4::VAEditKuvaButton, "VILJPISTE", 0, dtKuvaEdit, -1, true},
+        {&TVL4::PKLJakoButton, "PERUSKASVU", 0, dtLisaaPKL, 1, false},
+        {&TVL4::PKLJakoButton, "PERUSLOHKO", 0, dtNone, -1, false},
+        {&TVL4::PMKJakoButton, "PERUSKUVIO", 0, dtLisaaPKL, 2, false},
+        {&TVL4::PKLPoisViivaButton, "PERUSKASVU", 0, dtPKLPoistaViiva, -1, false},
+        {&TVL4::PMKPoisPisteButton, "PERUSKUVIO", 0, dtPKLPoistaPiste, -1, false},
+        {&TVL4::PMKPoisPisteButton, "PERUSKASVU", 0, dtNone, -1, false},
+        {&TVL4::PLSiirraButton, "PERUSLOHKO", 0, dtPLEdit, -1, false},
+        {&TVL4::MRSiirraButton, "METSÄREUNA", 0, dtPLEdit, -1, false},
+        {&TVL4::MRPoisButton, "METSÄREUNA", 0, dtOsaPoista, -1, true},
+        {&TVL4::PMKLisaaTunnusButton, "PERUSKUVIO", 0, dtKLTunnusPKL, 2, false},
+    };
+    for (const ReittiCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << (W->*c.nappi)->objectName().toStdString() << " " << c.laji << " "
+                                        << c.taso);
+        tasot.rivit.clear();
+        TKuvio *k = tasot.lisaa(viivaKuvio(QString::fromUtf8(c.laji), {{300, 300}, {340, 300}}), c.taso);
+        tasot.tyyppi = 2026;
+        DDELinkki().DDEviesti_vuosi.clear();
+        AloitusTool *t = nullptr;
+        if (c.tyokalu != dtNone) {
+            auto oma = std::make_unique<AloitusTool>();
+            t = oma.get();
+            g_Tools->AsetaTyokalu(c.tyokalu, std::move(oma));
+        }
+        g_Tools->SetTool(dtNone);
+        (W->*c.nappi)->setChecked(true);
+        liiku(QPoint(320, 300));
+        paina(QPoint(320, 300));
+        EXPECT_EQ(g_Tools->GetTool(), c.tyokalu);
+        if (t) {
+            EXPECT_EQ(t->downs, 1);
+            EXPECT_EQ(t->Kuvio(), k);
+            EXPECT_EQ(t->piste, QPoint(320, 300));
+            EXPECT_EQ(t->tyyppi, c.tyyppi);
+        }
+        if (c.tyokalu == dtLisaaPKL)
+            EXPECT_EQ(DDELinkki().DDEviesti_vuosi, QStringLiteral("2026"));
+        paasta(QPoint(320, 300));
+        if (c.tyokalu != dtNone)
+            EXPECT_EQ(g_Tools->GetTool(), c.kertakaytto ? dtNone : c.tyokalu);
+        EXPECT_FALSE(k->GetHide());
+        EXPECT_EQ(g_UndoStack.Count(), 0); // nothing panned
+        (W->*c.nappi)->setChecked(false);
+    }
+}
+
+TEST_F(KarttaOhjausTest, WholeParcelDeletesAskFirst)
+{
+    MessageRecorder viestit;
+    TKuvio *pl = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSLOHKO"), {{300, 300}, {340, 300}}), 0);
+    W->PLPoisLohkoButton->setChecked(true);
+    viestit.answer(mrNo);
+    klikkaa(QPoint(320, 300));
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_FALSE(pl->GetHide());
+    viestit.answer(mrYes);
+    klikkaa(QPoint(320, 300));
+    EXPECT_TRUE(pl->GetHide());
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    // A kind that does not fit asks nothing.
+    W->PLPoisLohkoButton->setChecked(false);
+    W->MRPoisLohkoButton->setChecked(true);
+    tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{300, 400}, {340, 400}}), 0);
+    klikkaa(QPoint(320, 400));
+    EXPECT_EQ(viestit.count(), 2);
+}
+
 class EscTool : public TMagneettiTool {
 public:
     int peru = 0;
