@@ -286,7 +286,8 @@ QString TTaso::TiiliHakemisto() const
         if (vl::folderExists(lyhyt))
             return vl::localPath(lyhyt);
     }
-    return vl::localPath(Data.Tied);
+    // A short name that is not under the tile folders names nothing (never the working folder).
+    return vl::isFullPath(Data.Tied) ? vl::localPath(Data.Tied) : QString();
 }
 
 void TTaso::ReadKuviot(bool uusi_taso)
@@ -439,7 +440,7 @@ void TTaso::lueTiilet()
             Data.Tied = lyhyt;
         }
     }
-    if (!vl::folderExists(kansio))
+    if (!vl::isFullPath(kansio) || !vl::folderExists(kansio))
         return;
     const QString paikallinen = vl::localPath(kansio);
     for (const QString &nimi : vl::listFiles(paikallinen)) {
