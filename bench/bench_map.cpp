@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ struct Kartta {
     TState state;
     TTasot tasot;
     QByteArray tiedosto;
+    QTemporaryDir kansio;
 
     Kartta()
     {
@@ -65,6 +67,9 @@ struct Kartta {
         state.KS->WMinXYZ.X = 3400000.0L - 25;
         state.KS->WMinXYZ.Y = 6800000.0L - 25;
         tiedosto = tasot.Taso(0)->TasoTiedostoBytes();
+        state.Tila_DIR = kansio.path();
+        state.Kartta_DIR = kansio.path();
+        state.KarttaFile = kansio.filePath(QStringLiteral("bench.V3K"));
     }
 };
 
@@ -129,6 +134,40 @@ void BM_FindFigureUnderPoint(benchmark::State &st)
     }
 }
 
+// The save command: map file, layer file and parcel list on disk.
+void BM_SaveMap(benchmark::State &st)
+{
+    Kartta &k = kartta();
+    for (auto _ : st)
+        if (!k.tasot.Talleta())
+            st.SkipWithError("save failed");
+    st.SetBytesProcessed(int64_t(st.iterations()) * k.tiedosto.size());
+}
+
+// Opening the saved map: the map file, then every layer's content.
+void BM_OpenMap(benchmark::State &st)
+{
+    Kartta &k = kartta();
+    if (!k.tasot.Talleta()) {
+        st.SkipWithError("save failed");
+        return;
+    }
+    const QString tied = k.state.KarttaFile;
+    for (auto _ : st) {
+        TTasot tasot;
+        g_Tasot = &tasot;
+        if (!tasot.Read_Kartta(tied))
+            st.SkipWithError("map did not open");
+        tasot.Read();
+        if (tasot.Count() != 1 || tasot.Taso(0)->Kuviot.size() != size_t(kKuviot))
+            st.SkipWithError("map did not read back");
+        g_Tasot = &k.tasot;
+    }
+    st.SetBytesProcessed(int64_t(st.iterations()) * k.tiedosto.size());
+}
+
+BENCHMARK(BM_SaveMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLayerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWholeMap)->Unit(benchmark::kMillisecond);
