@@ -221,8 +221,6 @@ void TPerusKasvuLohko::Suojakaista(bool YN_lisaa, const std::vector<QPoint> &PL)
     const int32_t tunnus = OsuTunnusPiste;
     OsuTunnusPiste = -1;
     undo_viivat_alusta();
-    // Tracing below runs the reset; running it once first keeps the line indices fixed.
-    PKL_PerusKasvuPisteReset();
     for (TPKL_ViivaTyyppi &l : LineList) {
         l.Valittu = PointInScreenPolygon(pikseli(PointList[size_t(l.Alku)].X, PointList[size_t(l.Alku)].Y), PL) &&
                     PointInScreenPolygon(pikseli(PointList[size_t(l.Loppu)].X, PointList[size_t(l.Loppu)].Y), PL);
@@ -237,6 +235,9 @@ void TPerusKasvuLohko::Suojakaista(bool YN_lisaa, const std::vector<QPoint> &PL)
             long double w = 0;
             if (!vl::parseFloat(CommaToPoint(teksti), w))
                 w = 0;
+            // Tracing runs the reset, which may drop lines; running it once first keeps the
+            // indices fixed through the loop (the selection goes with the lines).
+            PKL_PerusKasvuPisteReset();
             for (size_t i = 0; i < LineList.size(); ++i) {
                 if (!LineList[i].Valittu)
                     continue;
@@ -361,12 +362,12 @@ bool regeneroi(TTaso &Taso, bool metsa)
             a->type_set(1);
             a->Param.Color = 0xFFFFFF;
             a->PointList = A;
-            a->TunnusPiste = TuP;
-            a->TekstiPiste = TeP;
+            for (const XYZ_Type &v : A)
+                uusiK->SetXYZ(v);
+            a->SetTuTePiste(TuP, TeP);
             a->SK_ala = KL_SK_ala;
             a->SK_pituus = KL_SK_pituus;
-            a->pinta_ala = KL_Ala;
-            a->GetMinMaxXYZ();
+            a->SetAla(KL_Ala);
             uusiK->SetMuutos(true);
             Taso.AddKuvio(std::move(uusiK));
             A.clear();

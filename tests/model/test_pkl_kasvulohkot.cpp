@@ -3,6 +3,7 @@
 #include "model/vl_kasvulohkot.h"
 #include "model/vl_kopiot.h"
 #include "model/vl_taso.h"
+#include "model/vl_tasot.h"
 #include "model/vl_undo_plk.h"
 #include "platform/vl_codec.h"
 #include "support/vl_fake_messages.h"
@@ -540,5 +541,41 @@ TEST_F(KopioTest, CopyDivideRegenerateAndStore)
         ASSERT_EQ(k.PartCount(), 1);
         EXPECT_EQ(k.Part(0)->AsAreaData()->pinta_ala, 0.5L);
     }
+    EXPECT_EQ(rec.count(), 0);
+}
+
+TEST_F(KopioTest, SavedMapListsTheGrowthParcels)
+{
+    TTasot tasot;
+    g_Tasot = &tasot;
+    state.Kartta_DIR = kansio;
+    state.KarttaFile = QDir(kansio).filePath("kartta.V3K");
+    auto uusi = std::make_unique<TTaso>();
+    uusi->Data.Nimi = "Kasvu";
+    uusi->Data.Tied = "kasvu.V3T";
+    uusi->Data.Tyyppi = 2026;
+    uusi->Status = 1;
+    uusi->Status2 = 1;
+    TTaso &t = *tasot.AddTaso(std::move(uusi));
+
+    TKuvio *TK2 = nullptr;
+    ASSERT_TRUE(Copy_PL_to_KL(t, pl.get(), TK2));
+    TPerusKasvuLohko *g = nullptr;
+    ASSERT_TRUE(TK2->GetPKL(g));
+    XYZ_Type xyz;
+    ASSERT_EQ(g->Osuiko(px(30, 0), xyz), osui_Viivaan);
+    g->PKL_Alku_Viiva(nullptr, xyz, 1);
+    ASSERT_EQ(g->Osuiko(px(30, 100), xyz), osui_Viivaan);
+    g->PKL_Loppu_Viiva(nullptr, xyz, 1);
+    g->AddTunnusPiste(M(15, 50), M(15, 60), 1, "", "A", "a");
+    g->AddTunnusPiste(M(65, 50), M(65, 60), 1, "", "B", "");
+    const bool ok = tasot.Talleta();
+    g_Tasot = nullptr;
+    ASSERT_TRUE(ok);
+
+    QFile f(QDir(kansio).filePath("lohkot.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString kartta = state.KarttaFile;
+    EXPECT_EQ(vl::fromCp1252(f.readAll()), ";KL;2026;55;A;;a;0.30;" + kartta + "\r\n;KL;2026;55;B;;;0.70;" + kartta + "\r\n");
     EXPECT_EQ(rec.count(), 0);
 }
