@@ -442,6 +442,11 @@ void TKartta::Update_TasoView()
 
 bool TKartta::KuvaEditTyokalu() const { return g_Tools && g_Tools->GetTool() == dtKuvaEdit; }
 
+void TKartta::ShowMessage(const QString &text)
+{
+    MessageDlg(text, qApp ? QApplication::applicationName() : QString(), mtInformation, mbOK, 0);
+}
+
 int TKartta::ComboLinkkiIndex() const { return m_w && m_w->ComboLinkki ? m_w->ComboLinkki->currentIndex() : -1; }
 
 void TKartta::zoomUndo(const XYZ_Type &min0, long double zoom0)

@@ -109,6 +109,7 @@ public:
     void Update_TasoView() override;
     bool KuvaEditTyokalu() const override;
     int ComboLinkkiIndex() const override;
+    void ShowMessage(const QString &text) override; // information icon, OK, the program's title
     void Zoom_pos();
     void Zoom_neg();
     void koko_kartta();

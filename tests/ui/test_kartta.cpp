@@ -649,3 +649,30 @@ TEST_F(KarttaTasolistaTest, DrawsSearchesAndFitsTheLayers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KarttaOhjausTest, ModelCallsReachTheWindowThroughTheController)
+{
+    IKarttaIkkuna &ikkuna = KarttaIkkuna();
+    ikkuna.Invalidate();
+    EXPECT_TRUE(W->KarttaBox->RenderPending());
+    flush();
+    ikkuna.ZoomAll();
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    EXPECT_FALSE(ikkuna.KuvaEditTyokalu());
+    g_Tools->SetTool(dtKuvaEdit);
+    EXPECT_TRUE(ikkuna.KuvaEditTyokalu());
+    MessageRecorder viestit;
+    ikkuna.ShowMessage(QStringLiteral("Alat eroavat"));
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_EQ(viestit.last().Msg, QStringLiteral("Alat eroavat"));
+    EXPECT_EQ(viestit.last().Buttons, mbOK);
+    // Without the controller the model's calls fall back to doing nothing.
+    flush();
+    Pura_Kartta();
+    KarttaIkkuna().Invalidate();
+    EXPECT_FALSE(W->KarttaBox->RenderPending());
+}
+
+} // namespace
