@@ -32,14 +32,17 @@ QString ylaPaate(const QString &tied)
     return k < 0 ? QString() : UpperCaseNordic(nimi.mid(k));
 }
 
-// Separators unified to '/', compared without regard to case.
-QString vertailuMuoto(QString s)
+// Separators unified to '\\' and never doubled.
+QString normaaliMuoto(QString s)
 {
-    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (s.contains(QLatin1String("//")))
-        s.replace(QLatin1String("//"), QLatin1String("/"));
-    return s.toLower();
+    s.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    while (s.contains(QLatin1String("\\\\")))
+        s.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    return s;
 }
+
+// The same, compared without regard to case.
+QString vertailuMuoto(const QString &s) { return normaaliMuoto(s).toLower(); }
 
 QString liitaPolku(const QString &folder, const QString &name)
 {
@@ -417,24 +420,10 @@ void TTaso::lueTiilet()
     } else {
         kansio = Data.Tied;
         const QString p = vertailuMuoto(pohja);
-        if (!p.isEmpty() && vertailuMuoto(Data.Tied).startsWith(p)) {
+        const QString t = vertailuMuoto(Data.Tied);
+        if (!p.isEmpty() && t.startsWith(p)) {
             // Stored from now on as the folder's name under the tile folder.
-            QString lyhyt = Data.Tied;
-            lyhyt.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            const QString pw = QString(pohja).replace(QLatin1Char('/'), QLatin1Char('\\'));
-            qsizetype k = 0, n = 0;
-            // Skip as many characters of the stored name as the base holds, doubled separators aside.
-            while (k < lyhyt.size() && n < pw.size()) {
-                if (lyhyt[k] == QLatin1Char('\\') && k + 1 < lyhyt.size() && lyhyt[k + 1] == QLatin1Char('\\')) {
-                    ++k;
-                    continue;
-                }
-                ++k;
-                ++n;
-            }
-            lyhyt = lyhyt.mid(k);
-            while (lyhyt.startsWith(QLatin1Char('\\')))
-                lyhyt.remove(0, 1);
+            QString lyhyt = normaaliMuoto(Data.Tied).mid(p.size());
             while (lyhyt.endsWith(QLatin1Char('\\')))
                 lyhyt.chop(1);
             Data.Tied = lyhyt;
