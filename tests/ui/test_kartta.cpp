@@ -440,11 +440,13 @@ TEST_F(KarttaOhjausTest, LeftPressModesStartTheirToolsOnFittingFigures)
             EXPECT_EQ(t->piste, QPoint(320, 300));
             EXPECT_EQ(t->tyyppi, c.tyyppi);
         }
-        if (c.tyokalu == dtLisaaPKL)
+        if (c.tyokalu == dtLisaaPKL) {
             EXPECT_EQ(DDELinkki().DDEviesti_vuosi, QStringLiteral("2026"));
+        }
         paasta(QPoint(320, 300));
-        if (c.tyokalu != dtNone)
+        if (c.tyokalu != dtNone) {
             EXPECT_EQ(g_Tools->GetTool(), c.kertakaytto ? dtNone : c.tyokalu);
+        }
         EXPECT_FALSE(k->GetHide());
         EXPECT_EQ(g_UndoStack.Count(), 0); // nothing panned
         (W->*c.nappi)->setChecked(false);
