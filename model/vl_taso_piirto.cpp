@@ -199,8 +199,20 @@ void TTaso::piirraVilj(TCanvas &C)
 void TTaso::piirraMuut(TCanvas &C)
 {
     const bool edit = Muokattava();
-    if (YN_PKL() || YN_PMK())
+    const bool pkl = YN_PKL(), pmk = YN_PMK();
+    if (pkl || pmk) {
+        // Borders that a growth parcel or compartment runs both ways are registered first.
         Piirretyt_Janat_Lkm = 0;
+        for (const auto &k : Kuviot) {
+            if (k->GetHide() || !((pkl && k->CheckKuvioTyyppi_KL()) || (pmk && k->CheckKuvioTyyppi_MK())))
+                continue;
+            for (const auto &osa : k->Parts())
+                if (TAreaData *a = osa->AsAreaData()) {
+                    a->etsi_turhat_KL_MK_viivat();
+                    break;
+                }
+        }
+    }
     for (const auto &k : Kuviot) {
         if (k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_PMK()) {
             if (edit) {

@@ -90,6 +90,38 @@ TEST_F(TasoPiirto, GraphFiguresOnlyInTheEditLayerGrowthParcelsOnlyOutsideIt)
     EXPECT_TRUE(g_loki.isEmpty());
 }
 
+TEST_F(TasoPiirto, GrowthParcelBordersRunBothWaysAreRegisteredBeforeDrawing)
+{
+    struct Rivi {
+        bool graafi;
+        std::vector<std::pair<double, double>> rengas;
+        int32_t janat;
+    };
+    for (const Rivi &r : {Rivi{true, {{0, 0}, {10, 0}, {10, 10}, {10, 0}}, 2}, Rivi{true, {{0, 0}, {10, 0}, {10, 10}}, 0},
+                          Rivi{false, {{0, 0}, {10, 0}, {10, 10}, {10, 0}}, 7}}) {
+        TTaso t;
+        t.Data.Tyyppi = 2024;
+        t.Status = 1;
+        t.Status2 = 1; // the parcels themselves are not drawn in the edit layer
+        if (r.graafi)
+            lokiKuvio(t, QStringLiteral("PERUSKASVU"), QStringLiteral("g"));
+        auto k = std::make_unique<TKuvio>();
+        k->KuvioTyyppi = QStringLiteral("KASVULOHKO");
+        TAreaData *a = k->AddNew<TAreaData>();
+        for (auto [x, y] : r.rengas) {
+            XYZ_Type p;
+            p.X = x;
+            p.Y = y;
+            a->PointList.push_back(p);
+        }
+        t.AddKuvio(std::move(k));
+        Piirretyt_Janat_Lkm = 7;
+        TRecordingCanvas C;
+        t.Draw(C);
+        EXPECT_EQ(Piirretyt_Janat_Lkm, r.janat) << r.rengas.size() << r.graafi;
+    }
+}
+
 TEST_F(TasoPiirto, LinkDataHatchesThenTextsAboveEveryHatch)
 {
     TTaso *t = uusiTaso(QStringLiteral("KL"), 2024, QStringLiteral("kl.V3T"));
