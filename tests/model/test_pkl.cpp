@@ -506,3 +506,68 @@ TEST_F(PKLGraafiTest, OutlineDashes)
     g->Draw_PL_KL(C);
     EXPECT_EQ(C.Count(TRecordingCanvas::kLine), 6);
 }
+
+// ---- The dividing-line tool's building steps -------------------------------------------------
+
+TEST_F(PKLGraafiTest, DividingLineFromPointToPoint)
+{
+    TPerusKasvuLohko *g;
+    auto k = graafiKuvio(g);
+    TAreaData a;
+    a.PointList = {M(0, 0), M(100, 0), M(100, 100), M(0, 100)};
+    g->Make_PL_to_KL(&a);
+    // From corner A (0) to corner C (2): the start is remembered, the end joins it.
+    g->Set_osui_piste(0);
+    g->PKL_Alku_Piste(nullptr, 3);
+    EXPECT_EQ(g->PKL_alkuPiste, 0);
+    g->Set_osui_piste(2);
+    g->PKL_Loppu_Piste(nullptr, 3);
+    EXPECT_EQ(g->PKL_alkuPiste, -1);
+    ASSERT_EQ(g->LineList.size(), 5u);
+    EXPECT_EQ(g->LineList[4].Alku, 2);
+    EXPECT_EQ(g->LineList[4].Loppu, 0);
+    EXPECT_EQ(g->LineList[4].Tyyppi, 2);
+    // A free point added after it: a dividing line from the previous point.
+    g->AddPiste(M(50, 50), 2);
+    EXPECT_EQ(g->LineList.back().Alku, 3);
+    EXPECT_EQ(g->LineList.back().Loppu, 4);
+    EXPECT_EQ(g->LineList.back().Tyyppi, 2);
+
+    // A type-3 point names the dividing lines that end at it.
+    g->Set_osui_piste(2);
+    int32_t lp = -1, viiva = -1, paa = -1;
+    XYZ_Type xyz;
+    ASSERT_TRUE(g->PerusKasvu_Piste(lp, viiva, paa, xyz));
+    EXPECT_EQ(lp, 2);
+    EXPECT_EQ(viiva, 4);
+    EXPECT_EQ(paa, 0);
+    EXPECT_EQ(xyz.X, 0);
+    g->Set_osui_piste(1);
+    EXPECT_FALSE(g->PerusKasvu_Piste(lp, viiva, paa, xyz));
+
+    // Fence: a line end inside the pixel polygon.
+    EXPECT_TRUE(g->osui_annetun_alueen_sisalle({{90, 890}, {110, 890}, {110, 910}, {90, 910}}));
+    EXPECT_FALSE(g->osui_annetun_alueen_sisalle({{300, 300}, {310, 300}, {310, 310}}));
+}
+
+TEST_F(PKLGraafiTest, MovesAndBox)
+{
+    TPerusKasvuLohko *g;
+    auto k = graafiKuvio(g);
+    jaettuNelio(*g);
+    g->AddTunnusPiste(M(25, 50), M(25, 150), 1, "", "A", "");
+    g->AddTunnusPiste(M(75, 50), M(0, 0), 1, "", "B", ""); // no text point: left where it is
+    g->move(M(0, 0), M(10, 5));
+    EXPECT_EQ(g->PointList[2].X, 110);
+    EXPECT_EQ(g->PointList[2].Y, 5);
+    EXPECT_EQ(g->TunnusPointList[0].TunnusPiste.X, 35);
+    EXPECT_EQ(g->TunnusPointList[0].TekstiPiste.Y, 155);
+    EXPECT_EQ(g->TunnusPointList[1].TunnusPiste.X, 75);
+    g->SetMinXYZ(false, M(10, 5));
+    EXPECT_EQ(g->PointList[2].X, 100);
+    EXPECT_EQ(g->TunnusPointList[1].TunnusPiste.X, 65);
+    k->Reset_MinMaxXYZ();
+    g->GetMinMaxXYZ();
+    EXPECT_EQ(k->MaxXYZ.Y, 150); // the text point counts, the identifier point not
+    EXPECT_EQ(k->MinXYZ.X, -10);
+}
