@@ -1,5 +1,6 @@
 // Layer record, layer file, kinds, flags, extents and the load paths of a layer.
 #include "model/vl_asetukset.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_stream.h"
 #include "platform/vl_codec.h"
 #include "tests/model/test_taso_apu.h"
@@ -155,6 +156,47 @@ TEST_F(TasoFile, OnlyVisibleFiguresAreWrittenAndALowerCaseExtensionCounts)
     EXPECT_EQ(l.Data.Nimi, QStringLiteral("Yleinen"));
     EXPECT_EQ(l.Data.Tyyppi, 1);
     EXPECT_EQ(l.TasoTiedostoBytes(), LueTiedosto(polku(QStringLiteral("yleinen.v3t"))));
+}
+
+TEST_F(TasoFile, EveryPartKindReadsBackAndWritesTheSameBytes)
+{
+    TTaso *t = uusiTaso(QStringLiteral("Kaikki"), 2024, QStringLiteral("kaikki.V3T"));
+    t->AddKuvio(PisteKuvio(3400000.0L + 1.0L / 3.0L, 6800000.25L));
+    auto n = std::make_unique<TKuvio>();
+    n->KuvioTyyppi = QStringLiteral("VILJPISTE");
+    TPointLineData *pl = n->AddNew<TPointLineData>();
+    pl->Param.XYZ1.X = 12.5L;
+    pl->Param.XYZ2.Y = -7.25L;
+    pl->type_set(TPointLineData::UusiTyyppi);
+    t->AddKuvio(std::move(n));
+    auto teksti = std::make_unique<TKuvio>();
+    teksti->KuvioTyyppi = QStringLiteral("TEKSTI");
+    TTextData *td = teksti->AddNew<TTextData>();
+    td->Text = QStringLiteral("Pelto ä;toinen rivi");
+    td->XYZ1.X = 5;
+    t->AddKuvio(std::move(teksti));
+    t->AddKuvio(ViivaKuvio({{0, 0}, {1.5, 2.5}, {3, 1}}));
+    t->AddKuvio(ViivaKuvio({{0, 0}, {10, 0}, {10, 10}}, QStringLiteral("ALUE")));
+    auto g = std::make_unique<TKuvio>();
+    g->KuvioTyyppi = QStringLiteral("PERUSKASVU");
+    g->AddNew<TPerusKasvuLohko>();
+    t->AddKuvio(std::move(g));
+    ASSERT_TRUE(t->Talleta());
+    const QByteArray b = LueTiedosto(polku(QStringLiteral("kaikki.V3T")));
+
+    TTaso l;
+    l.Data.Tied = QStringLiteral("kaikki.V3T");
+    l.ReadKuviot(true);
+    EXPECT_FALSE(l.Vaurioitunut());
+    ASSERT_EQ(l.Kuviot.size(), 6u);
+    EXPECT_NE(l.Kuviot[1]->Part(0)->AsPointLineData(), nullptr);
+    EXPECT_EQ(l.Kuviot[2]->Part(0)->AsTextData()->Text, QStringLiteral("Pelto ä;toinen rivi"));
+    EXPECT_EQ(l.Kuviot[3]->Part(0)->AsPolyLineData()->PointList.size(), 3u);
+    EXPECT_NE(l.Kuviot[4]->Part(0)->AsAreaData(), nullptr);
+    EXPECT_NE(l.Kuviot[5]->Part(0)->AsPerusKasvuLohko(), nullptr);
+    EXPECT_EQ(l.Kuviot[0]->Part(0)->AsPointData()->Param.XYZ.X, 3400000.0L + 1.0L / 3.0L);
+    EXPECT_EQ(l.TasoTiedostoBytes(), b);
+    EXPECT_EQ(kysymykset, 0);
 }
 
 TEST_F(TasoFile, AllHiddenWritesTheHeaderAlone)
