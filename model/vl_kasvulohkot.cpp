@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,23 @@ bool TPerusKasvuLohko::MakeKL(const XYZ_Type &Q, TXYZLista &A)
     if (alku >= 0) {
         int32_t C = alku, P = edellinen;
         A.push_back(xyz(PointList[size_t(C)]));
+        // The lines at each point, in list order (the order decides ties): point k's lines
+        // are paat[alut[k] .. alut[k + 1]).
+        std::vector<int32_t> alut(PointList.size() + 1, 0);
+        for (const TPKL_ViivaTyyppi &l : LineList) {
+            ++alut[size_t(l.Alku) + 1];
+            ++alut[size_t(l.Loppu) + 1];
+        }
+        for (size_t k = 1; k < alut.size(); ++k)
+            alut[k] += alut[k - 1];
+        std::vector<int32_t> paat(size_t(alut.back()));
+        {
+            std::vector<int32_t> kohta(alut.begin(), alut.end() - 1);
+            for (size_t i = 0; i < LineList.size(); ++i) {
+                paat[size_t(kohta[size_t(LineList[i].Alku)]++)] = int32_t(i);
+                paat[size_t(kohta[size_t(LineList[i].Loppu)]++)] = int32_t(i);
+            }
+        }
         // The step depends only on (P, C), which takes at most 2 * lines values: a walk longer
         // than that repeats itself and never closes.
         const size_t raja = 2 * LineList.size() + 1;
@@ -103,13 +121,14 @@ bool TPerusKasvuLohko::MakeKL(const XYZ_Type &Q, TXYZLista &A)
             const long double dn = std::hypot(dx, dy);
             long double parasPisteet = -1e11L;
             int32_t voittaja = -1, ensimmainen = -1;
-            for (size_t i = 0; i < LineList.size(); ++i) {
-                TPKL_ViivaTyyppi &l = LineList[i];
-                if ((l.Alku != C && l.Loppu != C) || l.Alku == P || l.Loppu == P)
+            for (int32_t j = alut[size_t(C)]; j < alut[size_t(C) + 1]; ++j) {
+                const int32_t i = paat[size_t(j)];
+                TPKL_ViivaTyyppi &l = LineList[size_t(i)];
+                if (l.Alku == P || l.Loppu == P)
                     continue;
                 l.Kaytetty = true;
                 if (ensimmainen < 0)
-                    ensimmainen = int32_t(i);
+                    ensimmainen = i;
                 const TPKL_PisteTyyppi &o = PointList[size_t(l.Alku == C ? l.Loppu : l.Alku)];
                 const long double vx = o.X - c.X, vy = o.Y - c.Y;
                 const long double n = dn * std::hypot(vx, vy);
@@ -119,7 +138,7 @@ bool TPerusKasvuLohko::MakeKL(const XYZ_Type &Q, TXYZLista &A)
                     const long double s = cross > 0 ? dot / n : -2 - dot / n;
                     if (s > parasPisteet) {
                         parasPisteet = s;
-                        voittaja = int32_t(i);
+                        voittaja = i;
                     }
                 } else {
                     voittaja = ensimmainen;
