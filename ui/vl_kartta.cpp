@@ -819,6 +819,15 @@ void TKartta::avaaPopup(QMenu *m, QPoint AP)
     m->popup(m_w->KarttaBox->mapToGlobal(AP));
 }
 
+namespace {
+// The figure a drawing tool has made since it was chosen, if any.
+TKuvio *uusiKuvio(const TTool *piirto)
+{
+    TKuvio *k = piirto->Kuvio();
+    return k && k != g_Tools->KuvioValittaessa() && !k->GetHide() ? k : nullptr;
+}
+} // namespace
+
 void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
 {
     const TDrawingToolList t = g_Tools->GetTool();
@@ -838,9 +847,9 @@ void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
         g_Tools->DrawEnd();
         // Only the figure this construction has just drawn gets its identifier; an existing
         // parcel under the click is left alone.
-        TKuvio *oma = piirto->Kuvio();
+        TKuvio *oma = uusiKuvio(piirto);
         TKuvio *k = nullptr;
-        if (oma && !oma->GetHide() && KarttaTasot().EtsiKuvio(k, AP, true) && k == oma) {
+        if (oma && KarttaTasot().EtsiKuvio(k, AP, true) && k == oma) {
             aloitaTyokalu(C, dtPLTunnusPKL, oma, QPoint(0, 0), piirto->GetTyyppi());
         } else {
             g_Tools->SetTool(dtNone);
@@ -870,9 +879,9 @@ void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
         g_Tools->MouseUp(C, AP);
         g_Tools->DrawEnd();
         Invalidate();
-        TKuvio *oma = piirto->Kuvio();
+        TKuvio *oma = uusiKuvio(piirto);
         TKuvio *k = nullptr;
-        if (oma && !oma->GetHide() && KarttaTasot().EtsiKuvio(k, AP, false) && k == oma)
+        if (oma && KarttaTasot().EtsiKuvio(k, AP, false) && k == oma)
             aloitaTyokalu(C, dtKLTunnusPKL, oma, QPoint(0, 0));
         else
             g_Tools->SetTool(dtNone);

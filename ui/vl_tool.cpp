@@ -300,6 +300,7 @@ void TTools::SetTool(TDrawingToolList ATool)
             g_kursori->AsetaKursori(Qt::CrossCursor);
     }
     Current()->SetActive(false);
+    m_kuvioValittaessa = Current()->Kuvio();
 }
 
 TToolEvent TTools::SetKuvio(TCanvas &C, TKuvio *ATK)

@@ -179,6 +179,9 @@ public:
     // The object at an index (never null for 0 .. 29).
     TTool *ToolAt(TDrawingToolList t) const;
     TTool *Current() const { return ToolAt(Tool); }
+    // The figure the current tool held when it was chosen: a figure that a drawing tool holds
+    // and that differs from this one was drawn since.
+    TKuvio *KuvioValittaessa() const { return m_kuvioValittaessa; }
     // Puts a module's tool in place of the stand-in at t (not for dtNone/dtPan, which stay the
     // pan tool). The switchboard owns it from then on.
     void AsetaTyokalu(TDrawingToolList t, std::unique_ptr<TTool> tool);
@@ -189,6 +192,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TTool>> m_omat;
+    TKuvio *m_kuvioValittaessa = nullptr;
 };
 
 // The one switchboard (created with the map view controller); null before that.

@@ -509,21 +509,46 @@ TEST_F(KarttaOhjausTest, ParcelRightPressGivesAnIdentifierOnlyToTheFigureJustDra
     g_Tools->AsetaTyokalu(dtPLTunnusPKL, std::move(tunnus));
     TKuvio *vanha = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSLOHKO"), {{100, 100}, {300, 100}}), 0);
 
-    // Nothing drawn: the existing parcel under the click is left alone.
-    g_Tools->SetTool(dtDrawPL);
-    klikkaa(QPoint(200, 100), Qt::RightButton);
-    EXPECT_EQ(t->downs, 0);
-    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+    // Nothing drawn: the existing parcel under the click is left alone, even when it is the
+    // one the tool drew the last time it was used.
+    for (TKuvio *edellinen : {static_cast<TKuvio *>(nullptr), vanha}) {
+        p->SetKuvioOma(edellinen);
+        g_Tools->SetTool(dtDrawPL);
+        klikkaa(QPoint(200, 100), Qt::RightButton);
+        EXPECT_EQ(t->downs, 0);
+        EXPECT_EQ(g_Tools->GetTool(), dtNone);
+    }
 
     // The figure the tool has just drawn goes to the identifier tool.
     TKuvio *uusi = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSLOHKO"), {{100, 400}, {300, 400}}), 0);
-    p->SetKuvioOma(uusi);
     g_Tools->SetTool(dtDrawPL);
+    p->SetKuvioOma(uusi); // drawn after the tool was chosen
     klikkaa(QPoint(200, 400), Qt::RightButton);
     EXPECT_EQ(t->downs, 1);
     EXPECT_EQ(t->Kuvio(), uusi);
     EXPECT_EQ(g_Tools->GetTool(), dtPLTunnusPKL);
     EXPECT_NE(t->Kuvio(), vanha);
+
+    // The divided base parcel's tool the same way, on any shown layer.
+    auto pkl = std::make_unique<LopetusTool>();
+    LopetusTool *pp = pkl.get();
+    g_Tools->AsetaTyokalu(dtDrawPKL, std::move(pkl));
+    auto kl = std::make_unique<LopetusTool>();
+    LopetusTool *kt = kl.get();
+    g_Tools->AsetaTyokalu(dtKLTunnusPKL, std::move(kl));
+    TKuvio *graafi = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSKASVU"), {{100, 550}, {300, 550}}), 1);
+    pp->SetKuvioOma(graafi);
+    g_Tools->SetTool(dtDrawPKL);
+    klikkaa(QPoint(200, 550), Qt::RightButton);
+    EXPECT_EQ(kt->downs, 0);
+    EXPECT_EQ(g_Tools->GetTool(), dtNone);
+    g_Tools->SetTool(dtDrawPKL);
+    TKuvio *uusiGraafi = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSKASVU"), {{100, 580}, {300, 580}}), 1);
+    pp->SetKuvioOma(uusiGraafi);
+    klikkaa(QPoint(200, 580), Qt::RightButton);
+    EXPECT_EQ(kt->downs, 1);
+    EXPECT_EQ(kt->Kuvio(), uusiGraafi);
+    EXPECT_EQ(g_Tools->GetTool(), dtKLTunnusPKL);
 }
 
 TEST_F(KarttaOhjausTest, SplitAsksForTheNewParcelOfTheDividingToolsOwnFigure)
