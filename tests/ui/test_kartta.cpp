@@ -210,6 +210,15 @@ TEST_F(KarttaOhjausTest, ScrollBarsPanByTheirShareOfTheSpan)
     emit W->PystyScrollBar->sliderReleased();
     EXPECT_DOUBLE_EQ(double(wmin().Y), -150.0);
     EXPECT_EQ(g_UndoStack.Count(), 0);
+
+    // An extent not known yet is taken from the layers at the next paint.
+    g_State->KS->KarttaMaxXYZ = XYZ_Type{};
+    tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{10, 590}, {310, 90}}), 0);
+    W->KarttaBox->Invalidate();
+    flush();
+    EXPECT_DOUBLE_EQ(double(g_State->KS->KarttaMaxXYZ.X), 310.0);
+    EXPECT_DOUBLE_EQ(double(g_State->KS->KarttaMaxXYZ.Y), 510.0);
+    EXPECT_DOUBLE_EQ(double(g_State->KS->KarttaMinXYZ.X), 10.0);
 }
 
 TEST_F(KarttaOhjausTest, ReadOutAndPointInfo)
