@@ -76,6 +76,51 @@ TEST_F(KasvulohkoTest, TraceTable)
     }
 }
 
+TEST_F(KasvulohkoTest, CrossingLinesAndAnIsland)
+{
+    // Crossing dividing lines M(50,0)-N(50,100) and W(0,50)-E(100,50) meeting at O(50,50).
+    TPerusKasvuLohko risti;
+    risti.PointList = {{0, 0, 0, 1},   {50, 0, 0, 3},  {100, 0, 0, 1}, {100, 50, 0, 3}, {100, 100, 0, 1},
+                       {50, 100, 0, 3}, {0, 100, 0, 1}, {0, 50, 0, 3},  {50, 50, 0, 2}};
+    for (int i = 0; i < 8; ++i)
+        risti.LineList.push_back({i, (i + 1) % 8, 1});
+    for (int i : {1, 3, 5, 7})
+        risti.LineList.push_back({i, 8, 2});
+    // An island: a square of 20 m inside a square of 100 m, joined to nothing.
+    TPerusKasvuLohko saari;
+    saari.PointList = {{0, 0, 0, 1},  {100, 0, 0, 1}, {100, 100, 0, 1}, {0, 100, 0, 1},
+                       {40, 40, 0, 2}, {60, 40, 0, 2}, {60, 60, 0, 2},    {40, 60, 0, 2}};
+    for (int i = 0; i < 4; ++i) {
+        saari.LineList.push_back({i, (i + 1) % 4, 1});
+        saari.LineList.push_back({4 + i, 4 + (i + 1) % 4, 2});
+    }
+    struct Rivi {
+        const char *nimi;
+        TPerusKasvuLohko *g;
+        XYZ_Type Q;
+        bool tulos;
+        long double ala;
+        bool sisalla; // Q lies inside the traced face
+    };
+    const std::vector<Rivi> rivit = {
+        {"lower left quarter", &risti, M(25, 25), true, 0.25L, true},
+        {"lower right quarter", &risti, M(75, 25), true, 0.25L, true},
+        {"upper left quarter", &risti, M(25, 75), true, 0.25L, true},
+        {"upper right quarter", &risti, M(75, 75), true, 0.25L, true},
+        {"on the island", &saari, M(50, 50), true, 0.04L, true},
+        // Around the island the ray meets the island first: its ring comes back, without Q.
+        {"around the island", &saari, M(20, 50), true, 0.04L, false},
+        {"beside the island", &saari, M(20, 80), true, 1.0L, true},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        TXYZLista A;
+        EXPECT_EQ(r.g->MakeKL(r.Q, A), r.tulos);
+        EXPECT_NEAR(double(PKL_Pinta_ala(A)), double(r.ala), 1e-12);
+        EXPECT_EQ(PointInXYZPolygon(r.Q, A), r.sisalla);
+    }
+}
+
 TEST_F(KasvulohkoTest, WalkIntoAFreeEndFails)
 {
     FakePKLIkkuna ikkuna;
