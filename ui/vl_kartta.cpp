@@ -72,10 +72,6 @@ void Luo_Kartta(TVL4 *w)
         g_omaKartta = std::make_unique<TKartta>();
         g_Kartta = g_omaKartta.get();
     }
-    if (!g_Tools) {
-        g_omatTools = std::make_unique<TTools>();
-        g_Tools = g_omatTools.get();
-    }
     if (w)
         g_Kartta->Liita(w);
 }
@@ -126,6 +122,10 @@ TKartta::~TKartta()
 
 void TKartta::Liita(TVL4 *w)
 {
+    if (!g_Tools) {
+        g_omatTools = std::make_unique<TTools>();
+        g_Tools = g_omatTools.get();
+    }
     if (!w || m_w == w)
         return;
     m_w = w;

@@ -98,7 +98,8 @@ public:
     // How many times the map has been rendered.
     uint64_t RenderLaskuri() const { return m_renderit; }
 
-    // Attaches to the main window: paint box, view controls, wheel and key filter.
+    // Attaches to the main window: paint box, view controls, wheel and key filter; creates
+    // g_Tools when there is none.
     void Liita(TVL4 *w);
     TVL4 *Ikkuna() const { return m_w; }
 
@@ -190,6 +191,6 @@ extern TKartta *g_Kartta;
 // The render count of g_Kartta (0 without one).
 uint64_t KarttaRenderLaskuri();
 // Creates g_Kartta and g_Tools (when missing) and attaches them to the window; Pura_Kartta
-// frees both.
+// frees what these two created.
 void Luo_Kartta(TVL4 *w);
 void Pura_Kartta();
