@@ -128,10 +128,17 @@ void TKartta::Liita(TVL4 *w)
     }
     if (!w || m_w == w)
         return;
+    if (m_w) { // moving to another window: let go of the old one
+        if (m_w->KarttaBox->GetKasittelija() == this)
+            m_w->KarttaBox->SetKasittelija(nullptr);
+        for (QObject *o : m_w->findChildren<QObject *>())
+            disconnect(o, nullptr, this, nullptr);
+    }
     m_w = w;
     w->KarttaBox->SetKasittelija(this);
     InstallKarttaIkkuna(this);
     AsetaTyokaluKursori(&g_kursori);
+    qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
     if (g_State && g_State->KS)
         g_State->KarttaKoko(w->KarttaBox->width(), w->KarttaBox->height());
