@@ -114,6 +114,28 @@ TXYZLista LuePisteet(TStreamReader &r, bool tagit)
     return L;
 }
 
+void SiirraPisteet(TXYZLista &L, long double dx, long double dy)
+{
+    for (XYZ_Type &p : L) {
+        p.X += dx;
+        p.Y += dy;
+    }
+}
+
+bool JokinAidanSisalla(const TXYZLista &L)
+{
+    return std::any_of(L.begin(), L.end(), [](const XYZ_Type &p) { return AidanSisalla(Pikseli(p)); });
+}
+
+bool PoistaPiste(TXYZLista &L, int32_t &osu)
+{
+    if (osu < 0 || osu >= int32_t(L.size()))
+        return false;
+    L.erase(L.begin() + osu);
+    osu = -1;
+    return true;
+}
+
 } // namespace vl_ptla
 
 using namespace vl_ptla;

@@ -276,13 +276,10 @@ TOsuiko TAreaData::Osuiko(QPoint P, XYZ_Type &AXYZ)
 
 bool TAreaData::Osuiko_Hae_PL(const TXYZLista *&L)
 {
-    for (const XYZ_Type &v : PointList) {
-        if (AidanSisalla(Pikseli(v))) {
-            L = &PointList;
-            return true;
-        }
-    }
-    return false;
+    if (!JokinAidanSisalla(PointList))
+        return false;
+    L = &PointList;
+    return true;
 }
 
 bool TAreaData::Osuiko_Kokonaan_Hae_PL()
@@ -298,10 +295,7 @@ bool TAreaData::Osuiko_Kokonaan_Hae_PL()
 void TAreaData::SetMinXYZ(bool YNLisaa, const XYZ_Type &Min)
 {
     const long double s = YNLisaa ? 1 : -1;
-    for (XYZ_Type &p : PointList) {
-        p.X += s * Min.X;
-        p.Y += s * Min.Y;
-    }
+    SiirraPisteet(PointList, s * Min.X, s * Min.Y);
 }
 
 void TAreaData::GetMinMaxXYZ()
@@ -360,10 +354,7 @@ bool TAreaData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 {
     const long double dx = XYZ_new.X - XYZ_old.X;
     const long double dy = XYZ_new.Y - XYZ_old.Y;
-    for (XYZ_Type &p : PointList) {
-        p.X += dx;
-        p.Y += dy;
-    }
+    SiirraPisteet(PointList, dx, dy);
     if (OnTekstiPiste()) {
         TunnusPiste.X += dx;
         TunnusPiste.Y += dy;
@@ -375,11 +366,9 @@ bool TAreaData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 
 bool TAreaData::point_del()
 {
-    if (OsuPiste < 0 || OsuPiste >= GetPointCount())
+    if (!PoistaPiste(PointList, OsuPiste))
         return false;
-    PointList.erase(PointList.begin() + OsuPiste);
     OwnerMuutos();
-    OsuPiste = -1;
     return true;
 }
 

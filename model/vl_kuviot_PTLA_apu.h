@@ -38,4 +38,14 @@ bool AidanSisalla(QPoint p);
 void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit);
 TXYZLista LuePisteet(TStreamReader &r, bool tagit);
 
+// Moves every vertex by (dx, dy) on the plane.
+void SiirraPisteet(TXYZLista &L, long double dx, long double dy);
+
+// Some vertex of L lies inside the fence.
+bool JokinAidanSisalla(const TXYZLista &L);
+
+// Removes the vertex numbered osu and clears osu to -1; false, with nothing changed, when osu
+// names no vertex.
+bool PoistaPiste(TXYZLista &L, int32_t &osu);
+
 } // namespace vl_ptla

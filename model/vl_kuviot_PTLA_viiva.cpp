@@ -120,22 +120,16 @@ TOsuiko TPolyLineData::Osuiko(QPoint P, XYZ_Type &AXYZ)
 
 bool TPolyLineData::Osuiko_Hae_PL(const TXYZLista *&L)
 {
-    for (const XYZ_Type &p : PointList) {
-        if (AidanSisalla(Pikseli(p))) {
-            L = &PointList;
-            return true;
-        }
-    }
-    return false;
+    if (!JokinAidanSisalla(PointList))
+        return false;
+    L = &PointList;
+    return true;
 }
 
 void TPolyLineData::SetMinXYZ(bool YNLisaa, const XYZ_Type &Min)
 {
     const long double s = YNLisaa ? 1 : -1;
-    for (XYZ_Type &p : PointList) {
-        p.X += s * Min.X;
-        p.Y += s * Min.Y;
-    }
+    SiirraPisteet(PointList, s * Min.X, s * Min.Y);
 }
 
 void TPolyLineData::GetMinMaxXYZ()
@@ -189,20 +183,15 @@ bool TPolyLineData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 {
     const long double dx = XYZ_new.X - XYZ_old.X;
     const long double dy = XYZ_new.Y - XYZ_old.Y;
-    for (XYZ_Type &p : PointList) {
-        p.X += dx;
-        p.Y += dy;
-    }
+    SiirraPisteet(PointList, dx, dy);
     return true;
 }
 
 bool TPolyLineData::point_del()
 {
-    if (OsuPiste < 0 || OsuPiste >= GetPointCount())
+    if (!PoistaPiste(PointList, OsuPiste))
         return false;
-    PointList.erase(PointList.begin() + OsuPiste);
     OwnerMuutos();
-    OsuPiste = -1;
     return true;
 }
 
