@@ -90,6 +90,18 @@ void vertaaAlaa(const QString &sibling, const QString &oma)
                                QStringLiteral("Lohkon pinta-ala Velmorassa    = ") + oma);
 }
 
+// The sibling's answer to an edit request sent with the link's answer flag cleared: on OK the
+// areas are compared and the parcel takes the official identifier the sibling gave.
+bool otaMuutosVastaan(TKuvio &k, const IDDELinkki &l)
+{
+    if (!l.DDEviesti_nappi)
+        return false;
+    vertaaAlaa(l.DDEviesti_sr_pa, l.DDEviesti_vl_pa);
+    k.Kuvio_PL_tun = l.DDEviesti_viran;
+    k.SetMuutos(true);
+    return true;
+}
+
 long double tasoEtaisyys(const XYZ_Type &a, const XYZ_Type &b)
 {
     return std::hypot(a.X - b.X, a.Y - b.Y);
@@ -406,12 +418,7 @@ bool TAreaData::SRW_PL_MuutaTiedot(QPoint /*P*/)
             // Only this request's answer counts, never the previous exchange's.
             l.DDEviesti_nappi = false;
             l.SendDDE(TDDEEvent::MUUTAPERUSLOHKO);
-            if (l.DDEviesti_nappi) {
-                vertaaAlaa(l.DDEviesti_sr_pa, l.DDEviesti_vl_pa);
-                k->Kuvio_PL_tun = l.DDEviesti_viran;
-                k->SetMuutos(true);
-                tulos = true;
-            }
+            tulos = otaMuutosVastaan(*k, l);
         }
     }
     OsuTekstiPiste = false;
@@ -430,12 +437,7 @@ bool TAreaData::HN_MR_MuutaTiedot(QPoint /*P*/)
         if (l.OpenDDE_HN()) {
             l.DDEviesti_nappi = false;
             l.SendDDE_HN(TDDEEvent_HN::MUUTAMETSA);
-            if (l.DDEviesti_nappi) {
-                vertaaAlaa(l.DDEviesti_sr_pa, l.DDEviesti_vl_pa);
-                k->Kuvio_PL_tun = l.DDEviesti_viran;
-                k->SetMuutos(true);
-                tulos = true;
-            }
+            tulos = otaMuutosVastaan(*k, l);
         }
     }
     OsuTekstiPiste = false;
