@@ -259,13 +259,20 @@ void TStreamReader::need(qsizetype n) const
         throw EStreamError::InvalidFormat();
 }
 
+const char *TStreamReader::take(qsizetype n)
+{
+    need(n);
+    const char *p = m_data + m_pos;
+    m_pos += n;
+    return p;
+}
+
 uint64_t TStreamReader::readLE(int bytes)
 {
-    need(bytes);
+    const char *p = take(bytes);
     uint64_t v = 0;
     for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | uint8_t(m_data[m_pos + i]);
-    m_pos += bytes;
+        v = (v << 8) | uint8_t(p[i]);
     return v;
 }
 
@@ -297,10 +304,7 @@ long double TStreamReader::ReadFloat()
 {
     switch (ReadValueType()) {
     case vaExtended: {
-        need(10);
-        const long double v = vl::extendedFromBytes(reinterpret_cast<const uint8_t *>(m_data + m_pos));
-        m_pos += 10;
-        return v;
+        return vl::extendedFromBytes(reinterpret_cast<const uint8_t *>(take(10)));
     }
     case vaDouble: {
         // IEEE double by its fields: sign, 11-bit exponent, 52-bit fraction.
@@ -350,9 +354,7 @@ QString TStreamReader::ReadText()
     case vaLString:
     case vaUTF8String: {
         const qsizetype n = qsizetype(readLE(t == vaString ? 1 : 4));
-        need(n);
-        const char *p = m_data + m_pos;
-        m_pos += n;
+        const char *p = take(n);
         return t == vaUTF8String ? QString::fromUtf8(p, n) : vl::fromCp1252(p, n);
     }
     case vaWString: {
@@ -372,19 +374,13 @@ QString TStreamReader::ReadText()
 QString TStreamReader::ReadRawText()
 {
     const qsizetype n = ReadByte();
-    need(n);
-    const char *p = m_data + m_pos;
-    m_pos += n;
-    return vl::fromCp1252(p, n);
+    return vl::fromCp1252(take(n), n);
 }
 
 QString TStreamReader::ReadShortString()
 {
     const qsizetype n = ReadByte();
-    need(n);
-    const char *p = m_data + m_pos;
-    m_pos += n;
-    return QString::fromUtf8(p, n);
+    return QString::fromUtf8(take(n), n);
 }
 
 QStringList TStreamReader::ReadShortStringList()
@@ -464,10 +460,8 @@ void TStreamReader::readBody(TStreamable &obj, int depth)
 
 void TStreamReader::ReadRootObject(TStreamable &obj)
 {
-    need(4);
-    if (QByteArrayView(m_data + m_pos, 4) != QByteArrayView("TPF0", 4))
+    if (QByteArrayView(take(4), 4) != QByteArrayView("TPF0", 4))
         throw EStreamError::InvalidFormat();
-    m_pos += 4;
     skipPrefix();
     (void)ReadShortString(); // the class name: the caller supplies the object
     readBody(obj, 0);

@@ -194,6 +194,8 @@ public:
 
 private:
     void need(qsizetype n) const;
+    // The next n bytes, passed over (throws when fewer are left).
+    const char *take(qsizetype n);
     uint64_t readLE(int bytes);
     void readBody(TStreamable &obj, int depth);
     void skipPrefix();
