@@ -29,6 +29,17 @@ protected:
     TKuvioParam() = default;
     TKuvioParam(const TKuvioParam &) = default;
     TKuvioParam &operator=(const TKuvioParam &) = default;
+
+    // set_value(const TKuvioParam &) of a class T through its own set_value(const T &).
+    template <class T>
+    static bool setFromSameClass(T &self, const TKuvioParam &p)
+    {
+        const auto *q = dynamic_cast<const T *>(&p);
+        if (!q)
+            return false;
+        self.set_value(*q);
+        return true;
+    }
 };
 
 class TKuvio_tyyppi {

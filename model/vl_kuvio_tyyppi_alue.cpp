@@ -2,11 +2,7 @@
 
 bool TAlueParam::set_value(const TKuvioParam &p)
 {
-    const auto *q = dynamic_cast<const TAlueParam *>(&p);
-    if (!q)
-        return false;
-    set_value(*q);
-    return true;
+    return setFromSameClass(*this, p);
 }
 
 void TAlueParam::set_value(const TAlueParam &p)

@@ -6,20 +6,12 @@
 
 bool TPisteParam::set_value(const TKuvioParam &p)
 {
-    const auto *q = dynamic_cast<const TPisteParam *>(&p);
-    if (!q)
-        return false;
-    set_value(*q);
-    return true;
+    return setFromSameClass(*this, p);
 }
 
 bool TPisteViivaParam::set_value(const TKuvioParam &p)
 {
-    const auto *q = dynamic_cast<const TPisteViivaParam *>(&p);
-    if (!q)
-        return false;
-    set_value(*q);
-    return true;
+    return setFromSameClass(*this, p);
 }
 
 void TPisteViivaParam::set_value(const TPisteViivaParam &p)

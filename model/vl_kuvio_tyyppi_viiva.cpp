@@ -6,11 +6,7 @@
 
 bool TViivaParam::set_value(const TKuvioParam &p)
 {
-    const auto *q = dynamic_cast<const TViivaParam *>(&p);
-    if (!q)
-        return false;
-    set_value(*q);
-    return true;
+    return setFromSameClass(*this, p);
 }
 
 void TKuvio_tyyppi_viiva::vakio_tyyppi_set(int32_t tyyppi)
