@@ -4,10 +4,17 @@
 #include "model/vl_global.h"
 #include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
+#include "model/vl_tasot.h"
+#include "model/vl_Undo.h"
 #include "model/vl_viestit.h"
+#include "platform/vl_ini.h"
 #include "platform/vl_keyboard.h"
+#include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
+#include "platform/vl_tiedostodlg.h"
+#include "ui/vl_kartta.h"
 #include "ui/vl_kieli.h"
+#include "ui/vl_kytkenta.h"
 #include "ui/vl_startup.h"
 
 #include <QAction>
@@ -15,11 +22,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +36,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -39,6 +49,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TVL4 *VL4 = nullptr;
 QStringList VL4_Komentorivi;
@@ -282,11 +294,14 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     Aseta_Kartat_Tasot(60, 120);
 
     qApp->installEventFilter(this);
+    LiitaKarttaKomennot();
     FormCreate();
 }
 
 TVL4::~TVL4()
 {
+    // The view controller and the layer list go before the window's controls.
+    Kytkenta.reset();
     qApp->removeEventFilter(this);
     if (OhjePaneeli() == this)
         SetOhjePaneeli(nullptr);
@@ -1308,6 +1323,8 @@ void TVL4::FormCreate()
     State->Print_Otsikko_Font = QFont(QStringLiteral("Arial"), 14);
     State->Yleinen_Font = State->Lohko_Font = State->Linkki_Font = State->VApalkki_Font = QFont();
     SetOhjePaneeli(this);
+    // The layer list, the view controller and the tools, wired to this window.
+    Kytkenta = std::make_unique<TKytkenta>(this);
 
     // 4. Tool pages: the map page active, the special pages without tabs; info tabs hidden.
     MenuPageControl->setCurrentWidget(ZoomPage);
@@ -1584,9 +1601,10 @@ bool TVL4::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 
 void TVL4::ZoomAll()
 {
-    // The layers' extent and the view undo item come with the layer list and the view
-    // controller; until then the view only repaints.
-    KarttaBox->Invalidate();
+    if (g_Kartta && g_Kartta->Ikkuna() == this)
+        g_Kartta->ZoomAll();
+    else
+        KarttaBox->Invalidate();
 }
 
 void TVL4::ResetMittaTeksti()
@@ -1634,15 +1652,142 @@ void TVL4::SetOhjeTeksti(const QString &teksti)
 
 void TVL4::Update_TasoView()
 {
-    // The rows come from the layer list once it exists.
+    TasoViewTaytto = true;
     TasoView->clear();
-    if (!State)
+    if (!State) {
+        TasoViewTaytto = false;
         return;
+    }
     const QString juuri = UpperCaseNordic(QDir::cleanPath(vl::localPath(State->Kartta_DIR)));
     const QString avoin = UpperCaseNordic(QDir::cleanPath(vl::localPath(State->KarttaFile)));
     if (!State->Kartta_DIR.isEmpty() && avoin.startsWith(juuri))
         MerkitseAvoinKartta(State->KarttaFile, true);
     SetStatusPanel(1, State->KarttaFile);
+
+    // One row a layer. At most one growth-parcel layer stays shown: the first in list order.
+    bool kasvuNahty = false, muokkausNahty = false;
+    const int n = g_Tasot ? g_Tasot->Count() : 0;
+    for (int i = 0; i < n; ++i) {
+        TTaso &t = *g_Tasot->Taso(i);
+        auto *r = new QTreeWidgetItem(TasoView);
+        r->setText(0, t.Data.Nimi);
+        if (Kieli_Muu) {
+            r->setText(1, t.Data.Tied);
+        } else {
+            r->setText(1, TasoTyyppiTeksti(t));
+            r->setText(2, t.Data.Tied);
+        }
+        const int tavallinen = t.Lukossa() ? 5 : 2;
+        int tila = 1, kuva = tavallinen;
+        if (t.Naytetty()) {
+            if (t.YN_KL() && kasvuNahty) {
+                t.Status = 0;
+            } else {
+                kasvuNahty = kasvuNahty || t.YN_KL();
+                tila = 0;
+                if (t.Muokattava() && !muokkausNahty) {
+                    kuva = 3;
+                    muokkausNahty = true;
+                }
+            }
+        } else if (t.Muokattava() && !(t.YN_KL() && kasvuNahty) && !muokkausNahty) {
+            t.Status = 1;
+            tila = 0;
+            kuva = 3;
+            kasvuNahty = kasvuNahty || t.YN_KL();
+            muokkausNahty = true;
+        }
+        AsetaTasoRivi(r, tila, kuva);
+    }
+    TasoViewTaytto = false;
+    if (!muokkausNahty) {
+        ResetToolButton();
+        ResetToolPages();
+        SetYleisetSivut(true);
+        MenuPageControl->setCurrentWidget(ZoomPage);
+    }
+}
+
+QString TVL4::TasoTyyppiTeksti(const TTaso &t)
+{
+    const bool sv = Kieli_Ruotsi;
+    const int32_t k = t.Data.Tyyppi;
+    if (k > 1000)
+        return (sv ? QStringLiteral("Odlingsskiften") : QStringLiteral("Kasvulohkot ")) + QString::number(k);
+    switch (k) {
+    case Taso_Vilj: {
+        const QDate pvm = QDate(1899, 12, 30).addDays(qint64(std::floor(double(t.Data.Paivays))));
+        return (sv ? QStringLiteral("Analysresultat ") : QStringLiteral("Viljavuus ")) +
+               pvm.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" (") + t.Data.Analyysi + QLatin1Char(')');
+    }
+    case Taso_Yleinen: return sv ? QStringLiteral("Kartnivå") : QStringLiteral("Yleinen");
+    case Taso_PL: return sv ? QStringLiteral("Basskiften ") : QStringLiteral("Peruslohkot ");
+    case Taso_Kuva:
+        if (sv)
+            return QStringLiteral("-------");
+        return t.YN_JPG() ? QStringLiteral("JPEG kuva ") : QStringLiteral("BMP kuva ");
+    case Taso_MR: return QStringLiteral("Metsänreunan viivat ");
+    case Taso_MK: return QStringLiteral("Metsäkuviot ");
+    case Taso_WMS: return sv ? QStringLiteral("-------") : QStringLiteral("Ilmakuva");
+    case Taso_WMS2: return sv ? QStringLiteral("-------") : QStringLiteral("Maastokartta");
+    case Taso_SHP: return QStringLiteral("ShapeFile ");
+    default: return QStringLiteral("-------");
+    }
+}
+
+void TVL4::AsetaTasoRivi(QTreeWidgetItem *rivi, int tila, int kuva)
+{
+    // The light is the row's check box; the image a small coloured mark.
+    static const QColor varit[] = {Qt::gray, Qt::gray, QColor(0, 140, 0), QColor(220, 0, 0), Qt::gray,
+                                   QColor(230, 180, 0)};
+    const bool vanha = TasoViewTaytto;
+    TasoViewTaytto = true;
+    rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);
+    rivi->setData(0, TasoKuvaRooli, kuva);
+    rivi->setData(0, TasoTilaRooli, tila);
+    rivi->setCheckState(0, tila == 0 ? Qt::Checked : Qt::Unchecked);
+    QPixmap merkki(10, 10);
+    merkki.fill(varit[kuva >= 0 && kuva < 6 ? kuva : 2]);
+    rivi->setIcon(0, QIcon(merkki));
+    TasoViewTaytto = vanha;
+}
+
+void TVL4::TasoViewValoMuuttui(QTreeWidgetItem *rivi)
+{
+    // A click on the light shows or hides the layer.
+    if (TasoViewTaytto || !g_Tasot)
+        return;
+    const int i = TasoView->indexOfTopLevelItem(rivi);
+    TTaso *t = g_Tasot->Taso(i);
+    if (!t)
+        return;
+    SetOhjeTeksti(QString());
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    ResetToolButton();
+    const bool nayta = rivi->checkState(0) == Qt::Checked;
+    if (t->Naytetty() == nayta)
+        return;
+    if (nayta && (t->YN_KL() || t->YN_MK())) {
+        // Only one growth-parcel (forest-figure) layer is shown at a time.
+        for (int j = 0; j < g_Tasot->Count(); ++j) {
+            TTaso *m = g_Tasot->Taso(j);
+            if (j != i && m->Naytetty() && ((t->YN_KL() && m->YN_KL()) || (t->YN_MK() && m->YN_MK())))
+                m->Status = 0;
+        }
+    }
+    t->Status = nayta ? 1 : 0;
+    if (!nayta && t->Muokattava()) {
+        g_Tasot->talletus_taso_resetointi(i);
+        t->Status2 = 0;
+        if (Kytkenta)
+            Kytkenta->TalletusSivut();
+    }
+    // The list is rebuilt after the signal that reported the click has returned.
+    QTimer::singleShot(0, this, [this] {
+        Update_TasoView();
+        KarttaBox->Invalidate();
+    });
 }
 
 // Gives the map tree's node of the map file tied the open-map mark (state 3), opens the
@@ -1743,13 +1888,133 @@ void TVL4::ResetToolPages()
     MenuPageControl->setCurrentWidget(ZoomPage);
 }
 
+namespace {
+
+const QString kKarttaSuodatin = QStringLiteral("Velmora Pro 3 (*.V3K)|*.V3K");
+
+// Where the map dialogs start: the maps folder's "kartat" when it exists.
+QString karttaDialogiKansio(const TState &s)
+{
+    const QString kartat = vl::localPath(LiitaPolku(s.Kartta_DIR, QStringLiteral("kartat")));
+    return QFileInfo(kartat).isDir() ? kartat : vl::localPath(s.Kartta_DIR);
+}
+
+} // namespace
+
+void TVL4::LiitaKarttaKomennot()
+{
+    connect(mmi_avaa_kartta, &QAction::triggered, this, [this] { AvaaKarttaClick(); });
+    connect(mmi_talleta_kartta, &QAction::triggered, this, [this] { TalletaKarttaClick(); });
+    connect(mmi_talleta_kartta_nimella, &QAction::triggered, this, [this] { TalletaKarttaNimell1Click(); });
+    connect(mmi_peruuta_toiminnot, &QAction::triggered, this, [this] { PeruutaToiminnotClick(); });
+    connect(TalletaButton, &QToolButton::clicked, this, [this] { TalletaAction(); });
+    connect(Talleta2Button, &QToolButton::clicked, this, [this] { TalletaAction(); });
+    connect(TasoView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *r, int sarake) {
+        if (sarake == 0)
+            TasoViewValoMuuttui(r);
+    });
+}
+
+void TVL4::AvaaKarttaClick()
+{
+    if (!State)
+        return;
+    const QString tied = vl::AvaaTiedostoDialogi(Kieli_Ruotsi ? QStringLiteral("Öppna karta") : QStringLiteral("Avaa kartta"),
+                                                karttaDialogiKansio(*State), kKarttaSuodatin);
+    if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
+        return;
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (KarttaToiminnot.Close_Tasot)
+        KarttaToiminnot.Close_Tasot();
+    KarttaView->setCursor(Qt::WaitCursor);
+    Talleta_Kartta_tiedosto(tied);
+    State->KarttaFile = tied;
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    KarttaBox->Invalidate();
+    KarttaView->unsetCursor();
+    Update_TasoView();
+}
+
+void TVL4::TalletaKarttaClick()
+{
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    const QString tied = State ? State->KarttaFile : QString();
+    // A map read from an older file is named "UUSI"; a folder name names no file either.
+    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && vl::fileExists(tied))
+        g_Tasot->Talleta();
+    else
+        TalletaKarttaNimell1Click();
+}
+
+void TVL4::TalletaAction()
+{
+    Asetus_Vasenreunaleveys = Vasen_Paneeli_Leveys();
+    Asetus_Karttakorkeus = Param1_Panel->height();
+    Asetus_Tasokorkeus = Param2_Panel->height();
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    const QString tied = State ? State->KarttaFile : QString();
+    // No test that the file exists: a removed map is written again under its name.
+    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI"))
+        g_Tasot->Talleta();
+    else
+        TalletaKarttaNimell1Click();
+}
+
 void TVL4::TalletaKarttaNimell1Click()
 {
-    // The save-as dialog belongs to the maps dialog; the tree and the list follow the result.
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    if (State && g_Tasot) {
+        const QString ehdotus = KarttaNimeton(State->KarttaFile) || State->KarttaFile == QLatin1String("UUSI")
+                                    ? QString()
+                                    : QFileInfo(vl::localPath(State->KarttaFile)).fileName();
+        QString tied = vl::TallennaTiedostoDialogi(
+            Kieli_Ruotsi ? QStringLiteral("Spara kartan som") : QStringLiteral("Talleta kartta nimellä"),
+            karttaDialogiKansio(*State), kKarttaSuodatin, ehdotus);
+        if (!tied.isEmpty() && !tied.contains(QLatin1Char('*'))) {
+            if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
+                tied += QStringLiteral(".V3K");
+            const bool sama = QFileInfo(vl::localPath(tied)).absoluteFilePath() ==
+                              QFileInfo(vl::localPath(State->KarttaFile)).absoluteFilePath();
+            if ((sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) && g_Tasot->SaveAs_Kartta(tied))
+                Talleta_Kartta_tiedosto(tied);
+        }
+    }
+    // The tree and the list follow the result.
     KarttaView->clear();
     if (State)
         Update_KarttaView(nullptr, State->Kartta_DIR);
     Update_TasoView();
+}
+
+void TVL4::PeruutaToiminnotClick()
+{
+    if (!g_Tasot || Msg_Peruuta_Kaikki() != mrYes)
+        return;
+    if (g_Kartta)
+        g_Kartta->KarttaSuljettu();
+    g_Tasot->UnDo_Kartta();
+    Update_TasoView();
+    ResetToolPages();
+    ResetToolButton();
+    KarttaBox->Invalidate();
+}
+
+void TVL4::Talleta_Kartta_tiedosto(const QString &tied)
+{
+    if (!State)
+        return;
+    TIniFile ini(vl::localPath(LiitaPolku(State->VL3_DIR, QStringLiteral("yhteiset.ini"))));
+    if (!ini.Loaded())
+        return; // a file that could not be read whole is left alone
+    ini.WriteString(QStringLiteral("Polkuasetukset"), QStringLiteral("Kartta"), tied);
+    ini.UpdateFile();
 }
 
 void TVL4::NaytaAsetukset()

@@ -33,7 +33,9 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class TKytkenta;
 class TState;
+class TTaso;
 
 // What the map paint box passes on: the re-render into its backing image and the mouse input.
 // The map view controller installs its implementation; with none the box stays white.
@@ -135,6 +137,18 @@ public:
     void ResetToolPages();
     void SetYleisetSivut(bool nayta);
     void TalletaKarttaNimell1Click();
+    // Map file commands: "&Avaa kartta", "Talleta &kartta", the toolbar save (action Talleta)
+    // and "&Peruuta toiminnot".
+    void AvaaKarttaClick();
+    void TalletaKarttaClick();
+    void TalletaAction();
+    void PeruutaToiminnotClick();
+    // Records the map as the last one: [Polkuasetukset] "Kartta" of VL3_DIR's yhteiset.ini.
+    void Talleta_Kartta_tiedosto(const QString &tied);
+    // The kind text of a layer in the layer list (language of the program).
+    static QString TasoTyyppiTeksti(const TTaso &t);
+    // A layer-list row's state image (0 shown, 1 hidden) and image (2, 3 edit, 5 locked).
+    void AsetaTasoRivi(QTreeWidgetItem *rivi, int tila, int kuva);
     void VL3DIR_Setup();
     void avaa_kartta(const QString &tied);
     void NaytaAsetukset();
@@ -363,8 +377,12 @@ private:
     void MenuPageControlChange();
     void NaytaMittausOhje(bool ala);
     bool MerkitseAvoinKartta(const QString &tied, bool muutPois);
+    void LiitaKarttaKomennot();
+    void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
     QLabel *StatusBarPanels[2] = {nullptr, nullptr};
     std::unique_ptr<TState> OmaState;
+    std::unique_ptr<TKytkenta> Kytkenta;   // the map model's wiring, made in FormCreate
+    bool TasoViewTaytto = false;           // rows being filled: check changes are not clicks
     bool Ensimmainen_Aktivointi = true;
     bool NaytettyKerran = false;
     QEvent *ViimeisinNappain = nullptr;          // the key event last seen, and where

@@ -1,0 +1,407 @@
+// The whole program path with the real main window offscreen: a map of three layers saved
+// through the model is recorded as the last map, the window opens it with its layers, lists
+// and paints them, zooms, hides a layer from the list, and closes, saves, saves as, reopens
+// and reverts through its own commands.
+#include "support/vl_fake_messages.h"
+#include "support/vl_testenv.h"
+
+#include "model/vl_kuviot.h"
+#include "model/vl_state.h"
+#include "model/vl_taso.h"
+#include "model/vl_tasot.h"
+#include "model/vl_Undo.h"
+#include "platform/vl_tiedostodlg.h"
+#include "ui/mainfrm.h"
+#include "ui/vl_kartta.h"
+#include "ui/vl_kytkenta.h"
+#include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace vl_test;
+
+namespace {
+
+QByteArray lue(const QString &polku)
+{
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void kirjoita(const QString &polku, const QByteArray &b)
+{
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+XYZ_Type xy(long double x, long double y) { return XYZ_Type{x, y, 0, 0}; }
+
+std::unique_ptr<TKuvio> viiva(const QString &laji, std::initializer_list<XYZ_Type> pisteet)
+{
+    auto k = std::make_unique<TKuvio>();
+    k->KuvioTyyppi = laji;
+    TCData *osa = nullptr;
+    TXYZLista *lista = nullptr;
+    if (laji == QLatin1String("ALUE")) {
+        auto *a = k->AddNew<TAreaData>();
+        lista = &a->PointList;
+        osa = a;
+    } else {
+        auto *v = k->AddNew<TPolyLineData>();
+        lista = &v->PointList;
+        osa = v;
+    }
+    osa->type_set(0);
+    lista->assign(pisteet);
+    k->Reset_MinMaxXYZ();
+    for (const XYZ_Type &p : *lista)
+        k->SetXYZ(p);
+    return k;
+}
+
+std::unique_ptr<TKuvio> piste(XYZ_Type p)
+{
+    auto k = std::make_unique<TKuvio>();
+    k->KuvioTyyppi = QStringLiteral("PISTE");
+    auto *d = k->AddNew<TPointData>();
+    d->type_set(1);
+    d->point_set(p);
+    k->MinXYZ = k->MaxXYZ = p;
+    return k;
+}
+
+class Kokonaisuus : public GlobalsTest {
+protected:
+    void SetUp() override
+    {
+        GlobalsTest::SetUp();
+        RegisterTasoClasses();
+        Kansio = tempDir();
+        Tila = Kansio + QStringLiteral("/tila");
+        QDir().mkpath(Tila);
+        AsetaOhjelmaKansio(Kansio);
+        kirjoita(Kansio + QStringLiteral("/yhteiset.ini"),
+                 "[Polkuasetukset]\r\nVelmora=" + Kansio.toUtf8() + "\r\nAsiakas=" + Tila.toUtf8() +
+                     "\r\nKarttajuuri=" + Tila.toUtf8() + "\r\nKartta=" + kartta().toUtf8() + "\r\n");
+        teeKartta();
+        Alkuperainen = tiedostot();
+    }
+    void TearDown() override
+    {
+        W.reset();
+        vl::SetTiedostoDlgVastaaja({});
+        Tvl_pkl_tunnusForm::SetVastaaja({});
+        AsetaOhjelmaKansio(QString());
+    }
+
+    QString kartta() const { return Tila + QStringLiteral("/tila.V3K"); }
+    QString tied(const QString &nimi) const { return Tila + QLatin1Char('/') + nimi; }
+
+    // Three layers: a line, an area and a point, in view at zoom 1 from (0, 0).
+    void teeKartta()
+    {
+        TState s;
+        g_State = &s;
+        s.Tila_DIR = s.Kartta_DIR = Tila;
+        {
+            TTasot t;
+            g_Tasot = &t;
+            s.KS->WZoom = 1;
+            s.KS->WMinXYZ = xy(0, 0);
+            s.KS->WkokoXY = QPoint(600, 400);
+            auto taso = [&](const char *nimi, int n, std::unique_ptr<TKuvio> k) {
+                auto l = std::make_unique<TTaso>();
+                l->Data.Nimi = QString::fromUtf8(nimi);
+                l->Data.Tyyppi = Taso_Yleinen;
+                l->Data.Tied = QStringLiteral("tila_%1.V3T").arg(n);
+                l->Status = 1;
+                l->AddKuvio(std::move(k));
+                t.AddTaso(std::move(l));
+            };
+            taso("Tiet", 0, viiva(QStringLiteral("VIIVA"), {xy(50, 50), xy(250, 250)}));
+            taso("Pellot", 1, viiva(QStringLiteral("ALUE"), {xy(300, 50), xy(400, 50), xy(400, 150), xy(300, 150)}));
+            taso("Kaivot", 2, piste(xy(150, 300)));
+            ASSERT_TRUE(t.SaveAs_Kartta(kartta()));
+            g_Tasot = nullptr;
+        }
+        g_State = nullptr;
+    }
+
+    // The map and layer files, by name.
+    QMap<QString, QByteArray> tiedostot() const
+    {
+        QMap<QString, QByteArray> m;
+        for (const QString &n : {QStringLiteral("tila.V3K"), QStringLiteral("tila_0.V3T"), QStringLiteral("tila_1.V3T"),
+                                 QStringLiteral("tila_2.V3T")})
+            m[n] = lue(tied(n));
+        return m;
+    }
+
+    void avaa()
+    {
+        W = std::make_unique<TVL4>();
+        W->resize(1100, 800);
+        W->show();
+        valmis();
+    }
+    // Runs the queued work and render.
+    void valmis()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        for (int i = 0; i < 50 && (W->KarttaBox->RenderPending() || W->KarttaBox->RenderCount() == 0); ++i)
+            QApplication::processEvents();
+    }
+
+    // Non-white pixels of the paint box within r pixels of the map point p.
+    int tummat(XYZ_Type p, int r = 3) const
+    {
+        const QImage &kuva = W->KarttaBox->Kuva();
+        const QPoint c = g_State->XYZ_to_XY(p);
+        int n = 0;
+        for (int y = c.y() - r; y <= c.y() + r; ++y)
+            for (int x = c.x() - r; x <= c.x() + r; ++x)
+                if (kuva.valid(x, y) && (kuva.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    ++n;
+        return n;
+    }
+
+    TPointData *kaivo() const
+    {
+        return dynamic_cast<TPointData *>(g_Tasot->Taso(2)->Kuviot.at(0)->Part(0));
+    }
+    // Moves the point of the third layer as an edit does.
+    void siirraKaivo(XYZ_Type p)
+    {
+        TKuvio *k = g_Tasot->Taso(2)->Kuviot.at(0).get();
+        kaivo()->point_set(p);
+        k->MinXYZ = k->MaxXYZ = p;
+        k->Muutos = true;
+        g_Tasot->Taso(2)->SetMuutos();
+    }
+
+    QString Kansio, Tila;
+    QMap<QString, QByteArray> Alkuperainen;
+    std::unique_ptr<TVL4> W;
+};
+
+TEST_F(Kokonaisuus, LastMapOpensWithItsLayersListedAndPainted)
+{
+    avaa();
+    ASSERT_TRUE(g_Tasot);
+    ASSERT_EQ(g_Tasot->Count(), 3);
+    EXPECT_EQ(g_State->KarttaFile, kartta());
+    EXPECT_EQ(W->StatusPanelText(1), kartta());
+    EXPECT_EQ(g_Tasot->Taso(0)->Kuviot.size(), 1u) << "the layer files were read";
+
+    ASSERT_EQ(W->TasoView->topLevelItemCount(), 3);
+    const char *nimet[] = {"Tiet", "Pellot", "Kaivot"};
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem *r = W->TasoView->topLevelItem(i);
+        EXPECT_EQ(r->text(0), QString::fromUtf8(nimet[i]));
+        EXPECT_EQ(r->text(1), QStringLiteral("Yleinen"));
+        EXPECT_EQ(r->text(2), QStringLiteral("tila_%1.V3T").arg(i));
+        EXPECT_EQ(r->checkState(0), Qt::Checked);
+        EXPECT_EQ(r->data(0, TVL4::TasoKuvaRooli).toInt(), 2);
+    }
+    EXPECT_EQ(W->TasoView->headerItem()->text(0), QStringLiteral("Tasot: tila.V3K"));
+
+    // The figures are on the image where the view puts them, and nothing elsewhere.
+    EXPECT_GT(tummat(xy(150, 150)), 0) << "line";
+    EXPECT_GT(tummat(xy(300, 100)), 0) << "area edge";
+    EXPECT_GT(tummat(xy(150, 300), 5), 0) << "point";
+    EXPECT_EQ(tummat(xy(500, 300), 20), 0);
+}
+
+TEST_F(Kokonaisuus, WheelAndPageUpZoomTheOpenMapAndOnlyTheKeyLeavesAnUndoItem)
+{
+    avaa();
+    const long double z0 = g_State->KS->WZoom;
+    const int undo0 = g_UndoStack.Count();
+    const quint64 renderit = W->KarttaBox->RenderCount();
+    const QPointF keski(W->KarttaBox->width() / 2.0, W->KarttaBox->height() / 2.0);
+    QWheelEvent rulla(keski, W->KarttaBox->mapToGlobal(keski), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(W->KarttaBox, &rulla);
+    valmis();
+    EXPECT_NEAR(double(g_State->KS->WZoom / z0), 1.3, 1e-9);
+    EXPECT_EQ(g_UndoStack.Count(), undo0);
+
+    QTest::keyClick(W->KarttaBox, Qt::Key_PageUp);
+    valmis();
+    EXPECT_NEAR(double(g_State->KS->WZoom / z0), 1.69, 1e-9);
+    EXPECT_EQ(g_UndoStack.Count(), undo0 + 1);
+    EXPECT_GT(W->KarttaBox->RenderCount(), renderit);
+    EXPECT_GT(tummat(xy(240, 240)), 0) << "the line is drawn at its new place";
+
+    g_UndoStack.Undo(1);
+    valmis();
+    EXPECT_NEAR(double(g_State->KS->WZoom / z0), 1.3, 1e-9);
+}
+
+TEST_F(Kokonaisuus, TheLightOfARowHidesAndShowsItsLayer)
+{
+    avaa();
+    ASSERT_GT(tummat(xy(300, 100)), 0);
+    W->TasoView->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    valmis();
+    EXPECT_EQ(g_Tasot->Taso(1)->Status, 0);
+    EXPECT_EQ(W->TasoView->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(tummat(xy(300, 100)), 0) << "a hidden layer is not drawn";
+    EXPECT_GT(tummat(xy(150, 150)), 0);
+
+    W->TasoView->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    valmis();
+    EXPECT_EQ(g_Tasot->Taso(1)->Status, 1);
+    EXPECT_GT(tummat(xy(300, 100)), 0);
+}
+
+TEST_F(Kokonaisuus, CloseWithChangesAsksAndYesWritesWhatReadsBackEqual)
+{
+    avaa();
+    siirraKaivo(xy(200.25L, 300.5L));
+    MessageRecorder viestit;
+    viestit.setDefaultAnswer(mrYes);
+    EXPECT_TRUE(W->close());
+    ASSERT_GE(viestit.count(), 1);
+    EXPECT_TRUE(viestit.calls().front().Msg.contains(QStringLiteral("tila.V3K")));
+    EXPECT_NE(lue(tied("tila_2.V3T")), Alkuperainen["tila_2.V3T"]);
+    EXPECT_EQ(lue(tied("tila_0.V3T")), Alkuperainen["tila_0.V3T"]) << "an unchanged layer keeps its bytes";
+    W.reset();
+    EXPECT_EQ(g_Tasot, nullptr);
+
+    // Opened again, the moved point reads back exactly.
+    avaa();
+    ASSERT_EQ(g_Tasot->Count(), 3);
+    ASSERT_TRUE(kaivo());
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 200.25L);
+    EXPECT_EQ(kaivo()->Param.XYZ.Y, 300.5L);
+    EXPECT_GT(tummat(xy(200.25L, 300.5L), 5), 0);
+}
+
+TEST_F(Kokonaisuus, CancelOnTheCloseQuestionKeepsTheWindowAndTheFiles)
+{
+    avaa();
+    siirraKaivo(xy(210, 310));
+    MessageRecorder viestit;
+    viestit.answer(mrCancel);
+    EXPECT_FALSE(W->close());
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(W->isVisible());
+    EXPECT_EQ(tiedostot(), Alkuperainen);
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 210.0L) << "the change is still there";
+
+    // No, then: nothing is written and the window closes.
+    viestit.setDefaultAnswer(mrNo);
+    EXPECT_TRUE(W->close());
+    EXPECT_EQ(tiedostot(), Alkuperainen);
+}
+
+TEST_F(Kokonaisuus, SaveAsWritesANewMapThatBecomesTheLastOneAndOpenReadsTheOldOneBack)
+{
+    avaa();
+    siirraKaivo(xy(220, 320));
+    QList<vl::TTiedostoDlgKutsu> kutsut;
+    const QString uusi = Tila + QStringLiteral("/toinen");
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        kutsut << k;
+        return k.Tallenna ? uusi : kartta();
+    });
+    W->mmi_talleta_kartta_nimella->trigger();
+    ASSERT_EQ(kutsut.size(), 1);
+    EXPECT_TRUE(kutsut[0].Tallenna);
+    EXPECT_EQ(kutsut[0].Otsikko, QStringLiteral("Talleta kartta nimellä"));
+    EXPECT_EQ(g_State->KarttaFile, uusi + QStringLiteral(".V3K"));
+    EXPECT_TRUE(QFileInfo(uusi + QStringLiteral(".V3K")).isFile());
+    EXPECT_TRUE(lue(Kansio + QStringLiteral("/yhteiset.ini")).contains("Kartta=" + uusi.toUtf8() + ".V3K"));
+    EXPECT_EQ(W->StatusPanelText(1), uusi + QStringLiteral(".V3K"));
+    bool puussa = false;
+    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i)
+        puussa = puussa || W->KarttaView->topLevelItem(i)->text(0) == QLatin1String("toinen");
+    EXPECT_TRUE(puussa) << "the map tree lists the new map";
+    EXPECT_FALSE(g_Tasot->Taso(2)->GetMuutosYN());
+
+    // Open the first map: nothing to ask, its stored point comes back.
+    MessageRecorder viestit;
+    W->mmi_avaa_kartta->trigger();
+    EXPECT_EQ(viestit.count(), 0);
+    ASSERT_EQ(kutsut.size(), 2);
+    EXPECT_FALSE(kutsut[1].Tallenna);
+    EXPECT_EQ(g_State->KarttaFile, kartta());
+    ASSERT_EQ(g_Tasot->Count(), 3);
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 220.0L) << "save as wrote the layer files beside both maps";
+    EXPECT_EQ(W->TasoView->topLevelItemCount(), 3);
+}
+
+TEST_F(Kokonaisuus, SaveCommandWritesAndRevertReadsTheStoredMap)
+{
+    avaa();
+    MessageRecorder viestit;
+    siirraKaivo(xy(230, 330));
+    W->mmi_talleta_kartta->trigger();
+    EXPECT_EQ(viestit.count(), 0);
+    EXPECT_NE(lue(tied("tila_2.V3T")), Alkuperainen["tila_2.V3T"]);
+    EXPECT_FALSE(g_Tasot->Taso(2)->GetMuutosYN());
+
+    siirraKaivo(xy(240, 340));
+    viestit.answer(mrYes);
+    W->mmi_peruuta_toiminnot->trigger();
+    EXPECT_EQ(viestit.count(), 1);
+    ASSERT_EQ(g_Tasot->Count(), 3);
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 230.0L);
+    EXPECT_EQ(W->TasoView->topLevelItemCount(), 3);
+}
+
+TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
+{
+    avaa();
+    QString kysytty;
+    Tvl_pkl_tunnusForm::SetVastaaja([&](QString &t, const QString &) {
+        kysytty = t;
+        t = QStringLiteral("B");
+        return true;
+    });
+    QString tunnus = QStringLiteral("A");
+    EXPECT_TRUE(AlueIkkuna().TunnusDialogi(tunnus));
+    EXPECT_EQ(kysytty, QStringLiteral("A"));
+    EXPECT_EQ(tunnus, QStringLiteral("B"));
+    EXPECT_FALSE(AlueIkkuna().Rasterikuva(0).isNull());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(TKytkenta::kRasterit).isNull());
+    W->PLLisaaPage->setVisible(true);
+    const int i = W->MenuPageControl->indexOf(W->PLLisaaPage);
+    W->MenuPageControl->setTabVisible(i, true);
+    EXPECT_TRUE(TasoYlos().LisaaPLSivuNakyy());
+    PKLIkkuna().Status_Mitta(QStringLiteral("12 m"));
+    EXPECT_EQ(W->Status_Mitta->text(), QStringLiteral("12 m"));
+
+    W.reset();
+    EXPECT_EQ(g_Tasot, nullptr);
+    EXPECT_EQ(g_Kartta, nullptr);
+    EXPECT_FALSE(KarttaToiminnot.CanClose);
+    EXPECT_FALSE(AlueIkkuna().TunnusDialogi(tunnus)) << "the default answers once the window is gone";
+}
+
+TEST(TiedostoDialogi, FilterTextsBecomeQtFiltersMatchingEitherCase)
+{
+    EXPECT_EQ(vl::QtSuodattimet(QStringLiteral("Velmora Pro 3 (*.V3K)|*.V3K")),
+              QStringList{QStringLiteral("Velmora Pro 3 (*.V3K *.v3k)")});
+    EXPECT_EQ(vl::QtSuodattimet(QStringLiteral("Kartan taso (*.V3K)|*.V3K|Kaikki tiedosto (*.*)|*.*")),
+              (QStringList{QStringLiteral("Kartan taso (*.V3K *.v3k)"), QStringLiteral("Kaikki tiedosto (*.*)")}));
+    EXPECT_TRUE(vl::QtSuodattimet(QString()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "ui/vl_kytkenta.h"
+
+#include "model/vl_tasot.h"
+#include "ui/mainfrm.h"
+#include "ui/vl_kartta.h"
+#include "ui/vl_pkl_tunnusFrm.h"
+
+#include <QColor>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+bool alhaalla(const QToolButton *b) { return b && b->isChecked(); }
+
+bool sivuNakyy(const TVL4 *w, QWidget *sivu)
+{
+    if (!w || !w->MenuPageControl || !sivu)
+        return false;
+    const int i = w->MenuPageControl->indexOf(sivu);
+    return i >= 0 && w->MenuPageControl->isTabVisible(i);
+}
+
+} // namespace
+
+TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
+{
+    // The layer list first, then the view controller (which owns the renderer table that
+    // figures need before any map is read) and the tools.
+    if (!g_Tasot) {
+        m_tasot = std::make_unique<TTasot>();
+        g_Tasot = m_tasot.get();
+    }
+    m_omaKartta = !g_Kartta;
+    Luo_Kartta(w);
+
+    // Hooks a test or another module has set stay as they are.
+    if (!KarttaToiminnot.CanClose) {
+        m_canClose = true;
+        KarttaToiminnot.CanClose = [](bool srk) { return !g_Tasot || g_Tasot->CanClose(srk); };
+    }
+    if (!KarttaToiminnot.Close_Tasot) {
+        m_close = true;
+        KarttaToiminnot.Close_Tasot = [] {
+            if (g_Kartta)
+                g_Kartta->KarttaSuljettu();
+            if (!g_Tasot)
+                return;
+            // The close questions have been answered: the layers go, so reading the next map
+            // does not ask about them a second time.
+            g_Tasot->Close_Tasot();
+            g_Tasot->Clear();
+            g_Tasot->Muutos = false;
+        };
+    }
+    if (!KarttaToiminnot.Read_Kartta) {
+        m_readKartta = true;
+        KarttaToiminnot.Read_Kartta = [](const QString &tied) {
+            if (g_Kartta)
+                g_Kartta->KarttaSuljettu();
+            if (g_Tasot)
+                g_Tasot->Read_Kartta(tied);
+        };
+    }
+    if (!KarttaToiminnot.Read) {
+        m_read = true;
+        KarttaToiminnot.Read = [] {
+            if (g_Tasot)
+                g_Tasot->Read();
+        };
+    }
+    InstallTasoYlos(this);
+    InstallAlueIkkuna(this);
+    InstallPKLIkkuna(this);
+}
+
+TKytkenta::~TKytkenta()
+{
+    if (&PKLIkkuna() == this)
+        InstallPKLIkkuna(nullptr);
+    if (&AlueIkkuna() == this)
+        InstallAlueIkkuna(nullptr);
+    if (&TasoYlos() == this)
+        InstallTasoYlos(nullptr);
+    if (m_canClose)
+        KarttaToiminnot.CanClose = nullptr;
+    if (m_close)
+        KarttaToiminnot.Close_Tasot = nullptr;
+    if (m_readKartta)
+        KarttaToiminnot.Read_Kartta = nullptr;
+    if (m_read)
+        KarttaToiminnot.Read = nullptr;
+    if (m_omaKartta)
+        Pura_Kartta();
+    if (m_tasot) {
+        if (g_Tasot == m_tasot.get())
+            g_Tasot = nullptr;
+        m_tasot.reset();
+    }
+}
+
+void TKytkenta::Edistyminen(const QString &caption, int percent)
+{
+    if (m_w && m_w->StatusBar1)
+        m_w->StatusBar1->showMessage(QStringLiteral("%1 %2 %").arg(caption).arg(percent));
+}
+
+void TKytkenta::EdistyminenPois()
+{
+    if (m_w && m_w->StatusBar1)
+        m_w->StatusBar1->clearMessage();
+}
+
+bool TKytkenta::KuvaKokoNappiAlhaalla() const { return m_w && alhaalla(m_w->BMEditKokoButton); }
+bool TKytkenta::LisaaPLSivuNakyy() const { return m_w && sivuNakyy(m_w, m_w->PLLisaaPage); }
+bool TKytkenta::LisaaMRSivuNakyy() const { return m_w && sivuNakyy(m_w, m_w->MRLisaaPage); }
+
+void TKytkenta::TalletusSivut()
+{
+    if (!m_w)
+        return;
+    m_w->ResetToolPages();
+    m_w->SetYleisetSivut(true);
+    m_w->MenuPageControl->setCurrentWidget(m_w->ZoomPage);
+    m_w->ResetToolButton();
+}
+
+void TKytkenta::EditMerkkiPois(int Taso)
+{
+    if (!m_w || !m_w->TasoView)
+        return;
+    QTreeWidgetItem *r = m_w->TasoView->topLevelItem(Taso);
+    const TTaso *t = g_Tasot ? g_Tasot->Taso(Taso) : nullptr;
+    if (r && t)
+        m_w->AsetaTasoRivi(r, t->Naytetty() ? 0 : 1, t->Lukossa() ? 5 : 2);
+}
+
+bool TKytkenta::TunnusDialogi(QString &tunnus)
+{
+    return Tvl_pkl_tunnusForm::Kysy(tunnus, Kieli_Ruotsi ? QStringLiteral("Beteckning") : QStringLiteral("Tunnus"),
+                                    m_w);
+}
+
+bool TKytkenta::SuojakaistaDialogi(QString &leveys)
+{
+    // The same one-field dialog, titled for the strip width.
+    return Tvl_pkl_tunnusForm::Kysy(
+        leveys, Kieli_Ruotsi ? QStringLiteral("Skyddsremsans bredd") : QStringLiteral("Suojakaistan leveys"), m_w);
+}
+
+bool TKytkenta::SKKierraNappiAlhaalla() const
+{
+    return m_w && (alhaalla(m_w->SKLisaaKierraButton) || alhaalla(m_w->SKPoistaKierraButton));
+}
+
+bool TKytkenta::SiirraPisteNappiAlhaalla() const
+{
+    return m_w && (alhaalla(m_w->PKLSiirraButton) || alhaalla(m_w->PMKSiirraButton));
+}
+
+void TKytkenta::Status_Mitta(const QString &teksti)
+{
+    if (m_w && m_w->Status_Mitta)
+        m_w->Status_Mitta->setText(teksti);
+}
+
+QImage TKytkenta::Rasterikuva(int32_t i) { return TeeRasterikuva(i); }
+
+QImage TKytkenta::TeeRasterikuva(int32_t i)
+{
+    if (i < 0 || i >= kRasterit)
+        return QImage();
+    static const Qt::BrushStyle kuviot[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
+                                            Qt::DiagCrossPattern, Qt::HorPattern, Qt::VerPattern};
+    static const QRgb varit[] = {qRgb(0, 128, 0), qRgb(200, 0, 0), qRgb(0, 0, 200), qRgb(160, 100, 0)};
+    QImage kuva(16, 16, QImage::Format_RGB32);
+    kuva.fill(Qt::white);
+    QPainter p(&kuva);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(kuva.rect(), QBrush(QColor(varit[(i / 6) % 4]), kuviot[i % 6]));
+    return kuva;
+}
