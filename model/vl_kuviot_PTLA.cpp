@@ -114,6 +114,15 @@ TXYZLista LuePisteet(TStreamReader &r, bool tagit)
     return L;
 }
 
+std::vector<QPoint> Pikselit(const TXYZLista &L)
+{
+    std::vector<QPoint> p;
+    p.reserve(L.size());
+    for (const XYZ_Type &v : L)
+        p.push_back(Pikseli(v));
+    return p;
+}
+
 void SiirraPisteet(TXYZLista &L, long double dx, long double dy)
 {
     for (XYZ_Type &p : L) {

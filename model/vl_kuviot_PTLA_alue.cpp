@@ -162,10 +162,7 @@ void TAreaData::DrawReunaViiva(TCanvas &C)
     const size_t n = PointList.size();
     if (n == 0)
         return;
-    std::vector<QPoint> p;
-    p.reserve(n);
-    for (const XYZ_Type &v : PointList)
-        p.push_back(Pikseli(v));
+    const std::vector<QPoint> p = Pikselit(PointList);
     // The ring's edges as pixel pairs, to find the edges it also runs the other way.
     using Reuna = std::array<int, 4>;
     const auto reuna = [](QPoint a, QPoint b) { return Reuna{a.x(), a.y(), b.x(), b.y()}; };
@@ -249,10 +246,7 @@ TOsuiko TAreaData::Osuiko(QPoint P, XYZ_Type &AXYZ)
     }
 
     const int n = GetPointCount();
-    std::vector<QPoint> p;
-    p.reserve(size_t(n));
-    for (const XYZ_Type &v : PointList)
-        p.push_back(Pikseli(v));
+    const std::vector<QPoint> p = Pikselit(PointList);
     for (int i = 0; i < n; ++i)
         if (Lahella(P, p[size_t(i)]))
             OsuPiste = i;
@@ -422,10 +416,7 @@ bool TAreaData::point_to_line_add(const XYZ_Type &XYZ)
     const int n = GetPointCount();
     if (OsuViiva < 1 || OsuViiva > n)
         return false;
-    XYZ_Type p;
-    p.X = XYZ.X;
-    p.Y = XYZ.Y;
-    p.Z = XYZ.Z;
+    XYZ_Type p = IlmanTagia(XYZ);
     p.T = PointList[size_t(OsuViiva - 1)].T;
     PointList.insert(PointList.begin() + OsuViiva, p);
     OsuPiste = OsuViiva;

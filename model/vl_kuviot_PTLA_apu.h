@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPoint>
 
+#include <vector>
+
 namespace vl_ptla {
 
 // Map point to window pixel, and back (with no central state a pixel reads as its own numbers).
@@ -37,6 +39,19 @@ bool AidanSisalla(QPoint p);
 // Vertex list payload: vaList, per vertex X, Y, Z (and T when tagged), vaNull.
 void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit);
 TXYZLista LuePisteet(TStreamReader &r, bool tagit);
+
+// The window pixels of the vertices, in order.
+std::vector<QPoint> Pikselit(const TXYZLista &L);
+
+// X, Y and Z of P with the tag cleared.
+inline XYZ_Type IlmanTagia(const XYZ_Type &P)
+{
+    XYZ_Type r;
+    r.X = P.X;
+    r.Y = P.Y;
+    r.Z = P.Z;
+    return r;
+}
 
 // Moves every vertex by (dx, dy) on the plane.
 void SiirraPisteet(TXYZLista &L, long double dx, long double dy);

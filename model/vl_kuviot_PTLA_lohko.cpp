@@ -242,10 +242,7 @@ void TAreaData::DrawLinkkiAlue(TCanvas &C, int32_t Rasteri)
     const QImage kuva = AlueIkkuna().Rasterikuva(r.KuvaIndex);
     if (kuva.isNull() || PointList.empty())
         return;
-    std::vector<QPoint> rengas;
-    rengas.reserve(PointList.size());
-    for (const XYZ_Type &v : PointList)
-        rengas.push_back(Pikseli(v));
+    const std::vector<QPoint> rengas = Pikselit(PointList);
     C.Pen.Color = clBlack;
     C.Pen.Style = psSolid;
     C.Brush.Bitmap = kuva;
@@ -555,10 +552,7 @@ bool TAreaData::etsi_turhat_KL_MK_viivat()
     const size_t n = PointList.size();
     if (n < 2)
         return true;
-    std::vector<QPoint> p;
-    p.reserve(n);
-    for (const XYZ_Type &v : PointList)
-        p.push_back(Pikseli(v));
+    const std::vector<QPoint> p = Pikselit(PointList);
     using Jana = std::array<int, 4>;
     std::set<Jana> janat;
     for (size_t j = 0; j + 1 < n; ++j)

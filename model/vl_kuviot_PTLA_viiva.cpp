@@ -217,10 +217,7 @@ void TPolyLineData::point_get(XYZ_Type &XYZ)
 
 bool TPolyLineData::point_add(const XYZ_Type &XYZ)
 {
-    XYZ_Type p;
-    p.X = XYZ.X;
-    p.Y = XYZ.Y;
-    p.Z = XYZ.Z;
+    const XYZ_Type p = IlmanTagia(XYZ);
     PointList.push_back(p);
     if (Owner())
         Owner()->SetXYZ(p);
@@ -232,11 +229,7 @@ bool TPolyLineData::point_to_line_add(const XYZ_Type &XYZ)
     // OsuViiva is the end vertex of the segment hit (the count appends).
     if (OsuViiva < 1 || OsuViiva > GetPointCount())
         return false;
-    XYZ_Type p;
-    p.X = XYZ.X;
-    p.Y = XYZ.Y;
-    p.Z = XYZ.Z;
-    PointList.insert(PointList.begin() + OsuViiva, p);
+    PointList.insert(PointList.begin() + OsuViiva, IlmanTagia(XYZ));
     OsuPiste = OsuViiva;
     OsuViiva = -1;
     return true;
