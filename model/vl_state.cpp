@@ -15,6 +15,9 @@ namespace {
 // A zoom the transform can divide by and multiply with.
 bool zoomUsable(long double z) { return std::isfinite(z) && z > 0 && std::isfinite(1.0L / z); }
 
+// The step of the zoom-in and zoom-out commands: 1.3 for 0, otherwise 1 + 0.005 per unit.
+long double zoomKerroin(int v) { return v == 0 ? 1.3L : 1 + 0.005L * v; }
+
 int roundedSize(long double v)
 {
     if (!std::isfinite(v))
@@ -268,8 +271,7 @@ void TState::Zoom_mk(long double mk)
 void TState::Zoom_I(int v)
 {
     arvot_talteen();
-    const long double f = v == 0 ? 1.3L : 1 + 0.005L * v;
-    const long double zoom = KS->WZoom * f;
+    const long double zoom = KS->WZoom * zoomKerroin(v);
     if (zoomUsable(zoom))
         centreZoom(zoom, true);
 }
@@ -277,8 +279,7 @@ void TState::Zoom_I(int v)
 void TState::Zoom_P(int v)
 {
     arvot_talteen();
-    const long double f = v == 0 ? 1.3L : 1 + 0.005L * v;
-    const long double zoom = KS->WZoom / f;
+    const long double zoom = KS->WZoom / zoomKerroin(v);
     if (zoomUsable(zoom))
         centreZoom(zoom, true);
 }
