@@ -132,26 +132,29 @@ bool parseFloat(const QString &text, long double &out)
         return false;
     std::string s;
     s.reserve(size_t(t.size()));
-    bool digitsSeen = false;
     int i = 0;
     const int n = int(t.size());
     auto ch = [&](int k) { return k < n ? t.at(k).unicode() : char16_t(0); };
+    // Copies a run of digits; true when there was at least one.
+    auto digitRun = [&] {
+        bool any = false;
+        while (ch(i) >= '0' && ch(i) <= '9') {
+            s.push_back(char(ch(i++)));
+            any = true;
+        }
+        return any;
+    };
     if (ch(i) == '+' || ch(i) == '-') {
         if (ch(i) == '-')
             s.push_back('-');
         ++i;
     }
-    while (ch(i) >= '0' && ch(i) <= '9') {
-        s.push_back(char(ch(i++)));
-        digitsSeen = true;
-    }
+    bool digitsSeen = digitRun();
     if (ch(i) == '.') {
         s.push_back('.');
         ++i;
-        while (ch(i) >= '0' && ch(i) <= '9') {
-            s.push_back(char(ch(i++)));
+        if (digitRun())
             digitsSeen = true;
-        }
     }
     if (!digitsSeen)
         return false;
@@ -160,12 +163,7 @@ bool parseFloat(const QString &text, long double &out)
         ++i;
         if (ch(i) == '+' || ch(i) == '-')
             s.push_back(char(ch(i++)));
-        bool expDigits = false;
-        while (ch(i) >= '0' && ch(i) <= '9') {
-            s.push_back(char(ch(i++)));
-            expDigits = true;
-        }
-        if (!expDigits)
+        if (!digitRun())
             return false;
     }
     if (i != n)
