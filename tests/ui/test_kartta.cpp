@@ -111,6 +111,13 @@ TEST_F(KarttaOhjausTest, ViewKeysPanAndZoomWithUndo)
     QTest::keyClick(W, Qt::Key_PageDown);
     EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
     EXPECT_EQ(g_UndoStack.Count(), 3);
+
+    // Scroll Lock, pressed anywhere in the window, toggles snapping.
+    EXPECT_FALSE(SnapModifierDown());
+    QTest::keyClick(W->TasoView, Qt::Key_ScrollLock);
+    EXPECT_TRUE(SnapModifierDown());
+    QTest::keyClick(W, Qt::Key_ScrollLock);
+    EXPECT_FALSE(SnapModifierDown());
 }
 
 TEST_F(KarttaOhjausTest, ScaleListsSetTheZoomFromTheCalibration)
