@@ -4,6 +4,7 @@
 #include "model/vl_state.h"
 #include "platform/vl_format.h"
 
+#include <algorithm>
 #include <utility>
 
 // ============================================================================================
@@ -354,37 +355,28 @@ bool TKuvio::Osui_annetun_alueen_sisalle(const std::vector<QPoint> &PisteList)
     return false;
 }
 
-TCData *TKuvio::firstArea() const
+namespace {
+
+// The first part in [b, e) of the kind that `laji` answers for, or nullptr.
+template <class It, class Laji>
+TCData *ensimmainenOsa(It b, It e, Laji laji)
 {
-    for (const auto &p : m_parts)
-        if (p->AsAreaData())
-            return p.get();
-    return nullptr;
+    const It it = std::find_if(b, e, [&](const std::unique_ptr<TCData> &p) { return laji(*p) != nullptr; });
+    return it == e ? nullptr : it->get();
 }
 
-TCData *TKuvio::lastArea() const
-{
-    for (auto it = m_parts.rbegin(); it != m_parts.rend(); ++it)
-        if ((*it)->AsAreaData())
-            return it->get();
-    return nullptr;
-}
+auto *alue(TCData &p) { return p.AsAreaData(); }
+auto *graafi(TCData &p) { return p.AsPerusKasvuLohko(); }
 
-TCData *TKuvio::firstGraph() const
-{
-    for (const auto &p : m_parts)
-        if (p->AsPerusKasvuLohko())
-            return p.get();
-    return nullptr;
-}
+} // namespace
 
-TCData *TKuvio::lastGraph() const
-{
-    for (auto it = m_parts.rbegin(); it != m_parts.rend(); ++it)
-        if ((*it)->AsPerusKasvuLohko())
-            return it->get();
-    return nullptr;
-}
+TCData *TKuvio::firstArea() const { return ensimmainenOsa(m_parts.begin(), m_parts.end(), alue); }
+
+TCData *TKuvio::lastArea() const { return ensimmainenOsa(m_parts.rbegin(), m_parts.rend(), alue); }
+
+TCData *TKuvio::firstGraph() const { return ensimmainenOsa(m_parts.begin(), m_parts.end(), graafi); }
+
+TCData *TKuvio::lastGraph() const { return ensimmainenOsa(m_parts.rbegin(), m_parts.rend(), graafi); }
 
 bool TKuvio::GetKL(TAreaData *&KD)
 {
