@@ -8,12 +8,12 @@
 namespace vl {
 namespace {
 
-// The decimal digits of |x| to 18 significant digits: x = 0.d1d2...d18 * 10^exponent.
-// Returns false for zero.
-bool decimalDigits(long double x, std::string &digits, int &exponent)
+// The decimal digits of finite |x| rounded to `significant` digits, trailing zeros dropped:
+// x = 0.d1d2... * 10^exponent. Returns false for zero.
+bool decimalDigits(long double x, int significant, std::string &digits, int &exponent)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(x)); // d.ddddddddddddddddde±XX
+    std::snprintf(buf, sizeof buf, "%.*Le", significant - 1, std::fabs(x)); // d.ddd...e±XX
     digits.clear();
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -51,7 +51,7 @@ QString formatFixed(long double x, int decimals, int width)
         std::string intPart = "0";
         std::string frac(size_t(decimals), '0');
         bool nonZero = false;
-        if (decimalDigits(x, digits, exponent)) {
+        if (decimalDigits(x, 18, digits, exponent)) {
             // Keep exponent + decimals digits and round half away from zero on the next one.
             const int keep = exponent + decimals;
             if (keep >= 0) {
@@ -93,17 +93,9 @@ QString formatGeneral(long double x)
 {
     if (!std::isfinite(x))
         return nonFinite(x);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(x));
     std::string digits;
-    const char *p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits.push_back(*p);
-    int exponent = std::atoi(p + 1) + 1;
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty())
+    int exponent = 0;
+    if (!decimalDigits(x, 15, digits, exponent))
         return QStringLiteral("0");
     std::string s = x < 0 ? "-" : "";
     if (exponent > 15 || exponent < -3) {
