@@ -334,6 +334,12 @@ QString teksti(const char16_t *t)
     return QString::fromUtf16(t);
 }
 
+// The object named nimi: juuri itself or one of its children.
+QObject *etsi(QObject *juuri, const QString &nimi)
+{
+    return juuri->objectName() == nimi ? juuri : juuri->findChild<QObject *>(nimi);
+}
+
 QTabWidget *valilehti(QWidget *sivu)
 {
     QWidget *p = sivu->parentWidget();
@@ -396,7 +402,7 @@ QStringList Tekstit_Puuttuvat(TVL4 &f)
     QStringList puuttuvat;
     auto tarkista = [&](const char *nimi) {
         const QString n = QString::fromLatin1(nimi);
-        if (f.objectName() != n && !f.findChild<QObject *>(n) && !puuttuvat.contains(n))
+        if (!etsi(&f, n) && !puuttuvat.contains(n))
             puuttuvat << n;
     };
     for (const TMoodiRivi &r : kMoodiTekstit)
@@ -408,7 +414,7 @@ QStringList Tekstit_Puuttuvat(TVL4 &f)
 
 bool AsetaTeksti(QObject *juuri, const QString &nimi, TOminaisuus ominaisuus, int index, const QString &t)
 {
-    QObject *o = juuri->objectName() == nimi ? juuri : juuri->findChild<QObject *>(nimi);
+    QObject *o = etsi(juuri, nimi);
     if (!o)
         return false;
     const bool otsikko = ominaisuus == TOminaisuus::Caption;
@@ -465,7 +471,7 @@ bool AsetaTeksti(QObject *juuri, const QString &nimi, TOminaisuus ominaisuus, in
 
 QString LueTeksti(QObject *juuri, const QString &nimi, TOminaisuus ominaisuus, int index)
 {
-    QObject *o = juuri->objectName() == nimi ? juuri : juuri->findChild<QObject *>(nimi);
+    QObject *o = etsi(juuri, nimi);
     if (!o)
         return QString();
     const bool otsikko = ominaisuus == TOminaisuus::Caption;
