@@ -23,6 +23,15 @@ bool sameName(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+// Appends name unless the list has it already under any letter case.
+void addOnce(QStringList &names, const QString &name)
+{
+    for (const QString &n : names)
+        if (sameName(n, name))
+            return;
+    names << name;
+}
+
 // A value must stay on its line.
 QString oneLine(const QString &s)
 {
@@ -267,10 +276,7 @@ QStringList TIniFile::ReadSection(const QString &section) const
     const int end = sectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
         const Line &l = m_lines[size_t(i)];
-        if (l.kind != Kind::Key) continue;
-        bool dup = false;
-        for (const QString &k : keys) dup = dup || sameName(k, l.name);
-        if (!dup) keys << l.name;
+        if (l.kind == Kind::Key) addOnce(keys, l.name);
     }
     return keys;
 }
@@ -279,10 +285,7 @@ QStringList TIniFile::ReadSections() const
 {
     QStringList secs;
     for (const Line &l : m_lines) {
-        if (l.kind != Kind::Section) continue;
-        bool dup = false;
-        for (const QString &s : secs) dup = dup || sameName(s, l.name);
-        if (!dup) secs << l.name;
+        if (l.kind == Kind::Section) addOnce(secs, l.name);
     }
     return secs;
 }
