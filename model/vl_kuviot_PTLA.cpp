@@ -84,13 +84,35 @@ bool AidanSisalla(QPoint p)
     return PointInScreenPolygon(p, aita);
 }
 
+void KirjoitaXY(TStreamWriter &w, const XYZ_Type &p)
+{
+    w.WriteFloat(p.X);
+    w.WriteFloat(p.Y);
+}
+
+void LueXY(TStreamReader &r, XYZ_Type &p)
+{
+    p.X = r.ReadFloat();
+    p.Y = r.ReadFloat();
+}
+
+void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p)
+{
+    KirjoitaXY(w, p);
+    w.WriteFloat(p.Z);
+}
+
+void LueXYZ(TStreamReader &r, XYZ_Type &p)
+{
+    LueXY(r, p);
+    p.Z = r.ReadFloat();
+}
+
 void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
 {
     w.WriteListBegin();
     for (const XYZ_Type &p : L) {
-        w.WriteFloat(p.X);
-        w.WriteFloat(p.Y);
-        w.WriteFloat(p.Z);
+        KirjoitaXYZ(w, p);
         if (tagit)
             w.WriteInteger(p.T);
     }
@@ -103,9 +125,7 @@ TXYZLista LuePisteet(TStreamReader &r, bool tagit)
     r.ReadListBegin();
     while (!r.EndOfList()) {
         XYZ_Type p;
-        p.X = r.ReadFloat();
-        p.Y = r.ReadFloat();
-        p.Z = r.ReadFloat();
+        LueXYZ(r, p);
         if (tagit)
             p.T = r.ReadInteger();
         L.push_back(p);
@@ -204,8 +224,7 @@ void TPointData::WriteData(TStreamWriter &w) const
     w.WriteInteger(PPP_2);
     w.WriteInteger(Tyyppi);
     w.WriteInteger(int32_t(Param.Color));
-    w.WriteFloat(Param.XYZ.X);
-    w.WriteFloat(Param.XYZ.Y);
+    KirjoitaXY(w, Param.XYZ);
     w.WriteFloat(Param.Kaanto);
     w.WriteFloat(Param.ZoomX);
     w.WriteFloat(Param.ZoomY);
@@ -218,8 +237,7 @@ void TPointData::ReadData(TStreamReader &r)
     const int32_t t = r.ReadInteger();
     TPisteParam uusi;
     uusi.Color = TColor(r.ReadInteger());
-    uusi.XYZ.X = r.ReadFloat();
-    uusi.XYZ.Y = r.ReadFloat();
+    LueXY(r, uusi.XYZ);
     uusi.Kaanto = r.ReadFloat();
     uusi.ZoomX = r.ReadFloat();
     uusi.ZoomY = r.ReadFloat();
@@ -348,10 +366,8 @@ void TPointLineData::WriteData(TStreamWriter &w) const
     w.WriteInteger(PPP_2);
     w.WriteInteger(Tyyppi);
     w.WriteInteger(int32_t(Param.Color));
-    w.WriteFloat(Param.XYZ1.X);
-    w.WriteFloat(Param.XYZ1.Y);
-    w.WriteFloat(Param.XYZ2.X);
-    w.WriteFloat(Param.XYZ2.Y);
+    KirjoitaXY(w, Param.XYZ1);
+    KirjoitaXY(w, Param.XYZ2);
     w.WriteFloat(Param.Kaanto);
     w.WriteFloat(Param.ZoomX);
     w.WriteFloat(Param.ZoomY);
@@ -364,10 +380,8 @@ void TPointLineData::ReadData(TStreamReader &r)
     const int32_t t = r.ReadInteger();
     TPisteViivaParam uusi;
     uusi.Color = TColor(r.ReadInteger());
-    uusi.XYZ1.X = r.ReadFloat();
-    uusi.XYZ1.Y = r.ReadFloat();
-    uusi.XYZ2.X = r.ReadFloat();
-    uusi.XYZ2.Y = r.ReadFloat();
+    LueXY(r, uusi.XYZ1);
+    LueXY(r, uusi.XYZ2);
     uusi.Kaanto = r.ReadFloat();
     uusi.ZoomX = r.ReadFloat();
     uusi.ZoomY = r.ReadFloat();

@@ -44,12 +44,8 @@ void TAreaData::WriteData(TStreamWriter &w) const
     w.WriteInteger(AlueTyyppi);
     w.WriteInteger(int32_t(Param.Color));
     KirjoitaPisteet(w, PointList, true);
-    w.WriteFloat(TunnusPiste.X);
-    w.WriteFloat(TunnusPiste.Y);
-    w.WriteFloat(TunnusPiste.Z);
-    w.WriteFloat(TekstiPiste.X);
-    w.WriteFloat(TekstiPiste.Y);
-    w.WriteFloat(TekstiPiste.Z);
+    KirjoitaXYZ(w, TunnusPiste);
+    KirjoitaXYZ(w, TekstiPiste);
     w.WriteFloat(pinta_ala);
     w.WriteFloat(SK_ala);
     w.WriteFloat(SK_pituus);
@@ -70,12 +66,8 @@ void TAreaData::ReadData(TStreamReader &r)
     // Before version 2 the vertices carry no tags (they read as 0).
     TXYZLista pisteet = LuePisteet(r, versio >= 2);
     XYZ_Type tunnus, teksti;
-    tunnus.X = r.ReadFloat();
-    tunnus.Y = r.ReadFloat();
-    tunnus.Z = r.ReadFloat();
-    teksti.X = r.ReadFloat();
-    teksti.Y = r.ReadFloat();
-    teksti.Z = r.ReadFloat();
+    LueXYZ(r, tunnus);
+    LueXYZ(r, teksti);
     long double ala = 0, skAla = 0, skPituus = 0;
     if (versio >= 1) {
         ala = r.ReadFloat();

@@ -36,6 +36,12 @@ TFont VApalkkiFontti();
 // The pixel lies inside the fence (Aita_Pisteet, Aita_Lkm) by the winding-angle rule.
 bool AidanSisalla(QPoint p);
 
+// A point in a payload: X and Y, or X, Y and Z, as floats. Reading sets only those fields.
+void KirjoitaXY(TStreamWriter &w, const XYZ_Type &p);
+void LueXY(TStreamReader &r, XYZ_Type &p);
+void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p);
+void LueXYZ(TStreamReader &r, XYZ_Type &p);
+
 // Vertex list payload: vaList, per vertex X, Y, Z (and T when tagged), vaNull.
 void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit);
 TXYZLista LuePisteet(TStreamReader &r, bool tagit);

@@ -61,12 +61,9 @@ void TTextData::WriteData(TStreamWriter &w) const
     w.WriteInteger(Font.Size);
     w.WriteInteger(TyyliLiput(Font.Style));
     w.WriteText(Font.Name);
-    w.WriteFloat(XYZ1.X);
-    w.WriteFloat(XYZ1.Y);
-    w.WriteFloat(XYZ2.X);
-    w.WriteFloat(XYZ2.Y);
-    w.WriteFloat(XYZ3.X);
-    w.WriteFloat(XYZ3.Y);
+    KirjoitaXY(w, XYZ1);
+    KirjoitaXY(w, XYZ2);
+    KirjoitaXY(w, XYZ3);
     w.WriteFloat(Kulma);
 }
 
@@ -81,12 +78,9 @@ void TTextData::ReadData(TStreamReader &r)
     f.Style = TyyliLipuista(r.ReadInteger());
     f.Name = r.ReadText();
     XYZ_Type a, b, c;
-    a.X = r.ReadFloat();
-    a.Y = r.ReadFloat();
-    b.X = r.ReadFloat();
-    b.Y = r.ReadFloat();
-    c.X = r.ReadFloat();
-    c.Y = r.ReadFloat();
+    LueXY(r, a);
+    LueXY(r, b);
+    LueXY(r, c);
     const long double kulma = r.ReadFloat();
     PPP_1 = p1;
     PPP_2 = p2;
