@@ -9,11 +9,13 @@ using namespace vl_ptla;
 
 namespace {
 
-// Stored style flags.
-constexpr int32_t LippuBold = 0x1;
-constexpr int32_t LippuItalic = 0x10;
-constexpr int32_t LippuUnderline = 0x100;
-constexpr int32_t LippuStrikeOut = 0x1000;
+// Each font style bit with its stored flag.
+struct TTyyliLippu {
+    uint8_t tyyli;
+    int32_t lippu;
+};
+constexpr TTyyliLippu kTyyliLiput[] = {
+    {fsBold, 0x1}, {fsItalic, 0x10}, {fsUnderline, 0x100}, {fsStrikeOut, 0x1000}};
 
 } // namespace
 
@@ -26,28 +28,18 @@ TTextData::TTextData(TKuvio *owner) : TCData(owner)
 int32_t TTextData::TyyliLiput(uint8_t style)
 {
     int32_t f = 0;
-    if (style & fsBold)
-        f |= LippuBold;
-    if (style & fsItalic)
-        f |= LippuItalic;
-    if (style & fsUnderline)
-        f |= LippuUnderline;
-    if (style & fsStrikeOut)
-        f |= LippuStrikeOut;
+    for (const TTyyliLippu &t : kTyyliLiput)
+        if (style & t.tyyli)
+            f |= t.lippu;
     return f;
 }
 
 uint8_t TTextData::TyyliLipuista(int32_t flags)
 {
     uint8_t s = 0;
-    if (flags & LippuBold)
-        s |= fsBold;
-    if (flags & LippuItalic)
-        s |= fsItalic;
-    if (flags & LippuUnderline)
-        s |= fsUnderline;
-    if (flags & LippuStrikeOut)
-        s |= fsStrikeOut;
+    for (const TTyyliLippu &t : kTyyliLiput)
+        if (flags & t.lippu)
+            s |= t.tyyli;
     return s;
 }
 
