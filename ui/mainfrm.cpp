@@ -1768,6 +1768,7 @@ void TVL4::TasoViewValoMuuttui(QTreeWidgetItem *rivi)
     const bool nayta = rivi->checkState(0) == Qt::Checked;
     if (t->Naytetty() == nayta)
         return;
+    ValoPainettu = true;
     if (nayta && (t->YN_KL() || t->YN_MK())) {
         // Only one growth-parcel (forest-figure) layer is shown at a time.
         for (int j = 0; j < g_Tasot->Count(); ++j) {
@@ -1777,12 +1778,8 @@ void TVL4::TasoViewValoMuuttui(QTreeWidgetItem *rivi)
         }
     }
     t->Status = nayta ? 1 : 0;
-    if (!nayta && t->Muokattava()) {
-        g_Tasot->talletus_taso_resetointi(i);
-        t->Status2 = 0;
-        if (Kytkenta)
-            Kytkenta->TalletusSivut();
-    }
+    if (!nayta && t->Muokattava())
+        LopetaMuokkaus(i);
     // The list is rebuilt after the signal that reported the click has returned.
     QTimer::singleShot(0, this, [this] {
         Update_TasoView();
@@ -1888,6 +1885,121 @@ void TVL4::ResetToolPages()
     MenuPageControl->setCurrentWidget(ZoomPage);
 }
 
+void TVL4::LopetaMuokkaus(int taso)
+{
+    TTaso *t = g_Tasot ? g_Tasot->Taso(taso) : nullptr;
+    if (!t)
+        return;
+    const bool erikoinen = t->YN_KL() || t->YN_PL() || t->YN_MR() || t->YN_MK() || t->YN_VILJ() || t->YN_BMP() ||
+                           t->YN_JPG();
+    if (t->YN_KL())
+        t->PKL_to_KL(nullptr);
+    else if (t->YN_MK())
+        t->PMK_to_MK(nullptr);
+    t->Status2 = 0;
+    if (erikoinen) {
+        ResetToolPages();
+        SetYleisetSivut(true);
+        MenuPageControl->setCurrentWidget(ZoomPage);
+        ResetToolButton();
+    }
+}
+
+void TVL4::LopetaTasojenMuokkaus(bool kasvu, bool metsa, bool muokkaus, int paitsi)
+{
+    if (!g_Tasot)
+        return;
+    for (int i = 0; i < g_Tasot->Count(); ++i) {
+        TTaso *t = g_Tasot->Taso(i);
+        if (i == paitsi || !t->Naytetty())
+            continue;
+        if ((kasvu && t->YN_KL()) || (metsa && t->YN_MK())) {
+            t->Status = 0;
+            if (t->Muokattava())
+                LopetaMuokkaus(i);
+        } else if (muokkaus && t->Muokattava()) {
+            LopetaMuokkaus(i);
+        }
+    }
+}
+
+void TVL4::NaytaTasonSivut(const TTaso &t)
+{
+    QList<QWidget *> sivut;
+    QWidget *aktiivinen = nullptr;
+    if (t.YN_KL()) {
+        if (t.HKL())
+            sivut = {KLEditoiPage};
+        else
+            sivut = {KLLisaaPage, KLPoistaPage, KLEditoiPage, SuojakaistaPage};
+        aktiivinen = sivut.front();
+        for (QToolButton *b : {PKLPL_to_KLButton, PKLJakoButton, PKLLisaaTunnusButton})
+            b->setVisible(!t.HKL());
+    } else if (t.YN_PL()) {
+        sivut = {PLLisaaPage, PLPoistaPage, PLEditoiPage};
+    } else if (t.YN_MR()) {
+        sivut = {MRLisaaPage, MRPoistaPage, MREditoiPage};
+    } else if (t.YN_MK()) {
+        sivut = {MKLisaaPage, MKPoistaPage, MKEditoiPage};
+    } else if (t.YN_VILJ()) {
+        sivut = {VALisaaPage, VAPoistaPage, VAEditoiPage};
+    } else if (t.YN_BMP() || t.YN_JPG()) {
+        sivut = {BMEditoiPage};
+        BMEditKokoButton->setVisible(true);
+        AsetaBMPMittakaavaButton->setVisible(true);
+    }
+    if (sivut.isEmpty()) {
+        // A general, shapefile or tile layer edits with the general pages.
+        ResetToolPages();
+        SetYleisetSivut(true);
+        return;
+    }
+    SetYleisetSivut(false);
+    for (QWidget *p : sivut)
+        naytaValilehti(p, true);
+    MenuPageControl->setCurrentWidget(aktiivinen ? aktiivinen : sivut.front());
+}
+
+void TVL4::TasoViewNimiPainettu(QTreeWidgetItem *rivi)
+{
+    SetOhjeTeksti(QString());
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    ResetToolButton();
+    const int i = TasoView->indexOfTopLevelItem(rivi);
+    TTaso *t = g_Tasot ? g_Tasot->Taso(i) : nullptr;
+    TasoView->clearSelection();
+    if (!t)
+        return;
+    if (t->Muokattava()) {
+        // A second click on the edit layer ends its editing.
+        g_UndoStack.Clear();
+        if (t->YN_PL() || t->YN_MR())
+            t->PL_yhdista_pisteet();
+        LopetaMuokkaus(i);
+    } else {
+        if (t->Lukossa()) {
+            Msg_Taso_Lukittu();
+            return;
+        }
+        if (t->YN_PL() && Msg_Muokataanko_PL() != mrOK)
+            return;
+        if (t->YN_MR() && Msg_Muokataanko_MR() != mrOK)
+            return;
+        LopetaTasojenMuokkaus(t->YN_KL(), t->YN_MK(), true, i);
+        t->Status = 1;
+        t->Status2 = 1;
+        ResetToolPages();
+        NaytaTasonSivut(*t);
+        ResetToolButton();
+    }
+    // The list is rebuilt once the click's signal has returned.
+    QTimer::singleShot(0, this, [this] {
+        Update_TasoView();
+        KarttaBox->Invalidate();
+    });
+}
+
 namespace {
 
 const QString kKarttaSuodatin = QStringLiteral("Velmora Pro 3 (*.V3K)|*.V3K");
@@ -1912,6 +2024,14 @@ void TVL4::LiitaKarttaKomennot()
     connect(TasoView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *r, int sarake) {
         if (sarake == 0)
             TasoViewValoMuuttui(r);
+    });
+    // A click that did not change the light is a click on the layer's name.
+    connect(TasoView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *r, int) {
+        if (ValoPainettu) {
+            ValoPainettu = false;
+            return;
+        }
+        TasoViewNimiPainettu(r);
     });
 }
 

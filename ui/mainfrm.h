@@ -379,6 +379,15 @@ private:
     bool MerkitseAvoinKartta(const QString &tied, bool muutPois);
     void LiitaKarttaKomennot();
     void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
+    void TasoViewNimiPainettu(QTreeWidgetItem *rivi);
+    // Ends the editing of the edit layer by its kind (undo stack kept).
+    void LopetaMuokkaus(int taso);
+    // Ends editing and hides: other shown growth-parcel layers (kasvu), other shown
+    // forest-figure layers (metsa), and ends the edit layer's editing (muokkaus); paitsi is kept.
+    void LopetaTasojenMuokkaus(bool kasvu, bool metsa, bool muokkaus, int paitsi);
+    // The tool pages of the edit layer's kind.
+    void NaytaTasonSivut(const TTaso &t);
+    bool ValoPainettu = false;             // the last click changed a row's light
     QLabel *StatusBarPanels[2] = {nullptr, nullptr};
     std::unique_ptr<TState> OmaState;
     std::unique_ptr<TKytkenta> Kytkenta;   // the map model's wiring, made in FormCreate

@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -393,6 +395,91 @@ TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
     EXPECT_EQ(g_Kartta, nullptr);
     EXPECT_FALSE(KarttaToiminnot.CanClose);
     EXPECT_FALSE(AlueIkkuna().TunnusDialogi(tunnus)) << "the default answers once the window is gone";
+}
+
+// A click of the mouse on a layer row: on its light (the check box) or on its name.
+void napsauta(QTreeWidget *v, int rivi, bool valo)
+{
+    QTreeWidgetItem *r = v->topLevelItem(rivi);
+    v->scrollToItem(r);
+    const QRect alue = v->visualItemRect(r);
+    QStyleOptionViewItem o;
+    o.initFrom(v);
+    o.rect = alue;
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect ruutu = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, v);
+    const QPoint kohta = valo ? ruutu.center() : QPoint(alue.left() + 60, alue.center().y());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, kohta);
+}
+
+bool sivuNakyy(TVL4 &w, QWidget *sivu) { return w.MenuPageControl->isTabVisible(w.MenuPageControl->indexOf(sivu)); }
+
+TEST_F(Kokonaisuus, ClickingALayersNameMakesItTheEditLayerWithThePagesOfItsKind)
+{
+    avaa();
+    auto lisaa = [](const char *nimi, int32_t laji, bool lukko) {
+        auto t = std::make_unique<TTaso>();
+        t->Data.Nimi = QString::fromUtf8(nimi);
+        t->Data.Tyyppi = laji;
+        t->Data.Lukko = lukko;
+        t->Status = 1;
+        g_Tasot->AddTaso(std::move(t));
+    };
+    lisaa("Peruslohkot", Taso_PL, false);     // 3
+    lisaa("Kasvulohkot", 2024, false);        // 4
+    lisaa("Lukittu", Taso_Yleinen, true);     // 5
+    W->Update_TasoView();
+    ASSERT_EQ(W->TasoView->topLevelItemCount(), 6);
+    EXPECT_EQ(W->TasoView->topLevelItem(4)->text(1), QStringLiteral("Kasvulohkot 2024"));
+    EXPECT_EQ(W->TasoView->topLevelItem(5)->data(0, TVL4::TasoKuvaRooli).toInt(), 5);
+    MessageRecorder viestit;
+
+    // Base parcels ask first; Cancel changes nothing.
+    viestit.answer(mrCancel);
+    napsauta(W->TasoView, 3, false);
+    valmis();
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_EQ(W->MuokkausTaso(), -1);
+    EXPECT_TRUE(sivuNakyy(*W, W->LisaaPage));
+
+    viestit.answer(mrOK);
+    napsauta(W->TasoView, 3, false);
+    valmis();
+    EXPECT_EQ(g_Tasot->Taso(3)->Status2, 1);
+    EXPECT_EQ(W->MuokkausTaso(), 3);
+    EXPECT_TRUE(sivuNakyy(*W, W->PLLisaaPage));
+    EXPECT_EQ(W->MenuPageControl->currentWidget(), W->PLLisaaPage);
+    EXPECT_FALSE(sivuNakyy(*W, W->LisaaPage));
+
+    // Another layer takes the mark; the growth-parcel pages follow.
+    napsauta(W->TasoView, 4, false);
+    valmis();
+    EXPECT_EQ(g_Tasot->Taso(3)->Status2, 0);
+    EXPECT_EQ(W->MuokkausTaso(), 4);
+    EXPECT_TRUE(sivuNakyy(*W, W->KLLisaaPage));
+    EXPECT_FALSE(sivuNakyy(*W, W->PLLisaaPage));
+
+    // A locked layer is refused with its message.
+    viestit.clear();
+    napsauta(W->TasoView, 5, false);
+    valmis();
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_EQ(W->MuokkausTaso(), 4);
+
+    // A second click on the edit layer ends editing: the general pages come back.
+    napsauta(W->TasoView, 4, false);
+    valmis();
+    EXPECT_EQ(W->MuokkausTaso(), -1);
+    EXPECT_EQ(g_Tasot->Taso(4)->Status2, 0);
+    EXPECT_TRUE(sivuNakyy(*W, W->LisaaPage));
+    EXPECT_FALSE(sivuNakyy(*W, W->KLLisaaPage));
+
+    // A click on the light hides the layer and makes no edit layer.
+    napsauta(W->TasoView, 0, true);
+    valmis();
+    EXPECT_EQ(g_Tasot->Taso(0)->Status, 0);
+    EXPECT_EQ(W->MuokkausTaso(), -1);
+    EXPECT_EQ(tummat(xy(150, 150)), 0);
 }
 
 TEST(TiedostoDialogi, FilterTextsBecomeQtFiltersMatchingEitherCase)
