@@ -17,6 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ini.WriteString(QStringLiteral("Setup"), QStringLiteral("Kieli"), QStringLiteral("Suomi"));
     ini.WriteInteger(QStringLiteral("Uusi"), QStringLiteral("k"), 1);
     ini.DeleteKey(QStringLiteral("Setup"), QStringLiteral("Painikevalikko"));
-    (void)ini.ToBytes();
+    // What was written reads back, also from the bytes as they would be saved.
+    const QByteArray tavut = ini.ToBytes();
+    const TIniFile uudelleen = TIniFile::fromBytes(tavut);
+    for (const TIniFile *f : {static_cast<const TIniFile *>(&ini), &uudelleen}) {
+        if (f->ReadString(QStringLiteral("setup"), QStringLiteral("KIELI"), QString()) != QStringLiteral("Suomi")
+            || f->ReadInteger(QStringLiteral("Uusi"), QStringLiteral("k"), 0) != 1)
+            __builtin_trap();
+    }
+    if (uudelleen.ToBytes() != tavut)
+        __builtin_trap();
     return 0;
 }

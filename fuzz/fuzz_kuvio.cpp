@@ -27,6 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int i = 0; i < 256 && !r.AtEnd(); ++i) {
             TKuvio k;
             r.ReadRootObject(k);
+            // A figure written reads back and writes the same bytes again.
+            TStreamWriter w;
+            w.WriteRootObject(k);
+            TKuvio k2;
+            try {
+                TStreamReader r2(w.Data());
+                r2.ReadRootObject(k2);
+            } catch (const EStreamError &) {
+                __builtin_trap(); // its own output must read
+            }
+            TStreamWriter w2;
+            w2.WriteRootObject(k2);
+            if (w2.Data() != w.Data())
+                __builtin_trap();
             k.Reset_MinMaxXYZ();
             (void)k.GetPituus();
             (void)k.GetAla();

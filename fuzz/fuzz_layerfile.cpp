@@ -37,9 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList L;
     t.Get_anal_pisteet(L);
     try {
+        // What was written reads back whole and writes the same bytes again.
         const QByteArray again = t.TasoTiedostoBytes();
         TTaso u;
-        u.LueTasoTiedosto(again);
+        if (!u.LueTasoTiedosto(again) || u.TasoTiedostoBytes() != again)
+            __builtin_trap();
     } catch (const EStreamError &) {
     }
 
@@ -50,6 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             r.ReadRootObject(rec);
             TStreamWriter w;
             w.WriteRootObject(rec);
+            TTaso rec2;
+            try {
+                TStreamReader r2(w.Data());
+                r2.ReadRootObject(rec2);
+            } catch (const EStreamError &) {
+                __builtin_trap(); // its own output must read
+            }
+            TStreamWriter w2;
+            w2.WriteRootObject(rec2);
+            if (w2.Data() != w.Data())
+                __builtin_trap();
         }
     } catch (const EStreamError &) {
     }

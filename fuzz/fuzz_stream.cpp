@@ -88,6 +88,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         TKarttaState ks;
         r.ReadRootObject(ks);
+        // A view state written reads back and writes the same bytes again.
+        TStreamWriter w;
+        w.WriteRootObject(ks);
+        TKarttaState ks2;
+        try {
+            TStreamReader r2(w.Data());
+            r2.ReadRootObject(ks2);
+        } catch (const EStreamError &) {
+            __builtin_trap(); // its own output must read
+        }
+        TStreamWriter w2;
+        w2.WriteRootObject(ks2);
+        if (w2.Data() != w.Data())
+            __builtin_trap();
         while (!r.AtEnd()) {
             Generic g(QStringLiteral("TTaso"));
             r.ReadRootObject(g);
