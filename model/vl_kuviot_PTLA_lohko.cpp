@@ -472,35 +472,38 @@ bool TAreaData::SRW_KL_MuutaTiedot(TDDEEvent event, QPoint /*P*/)
 
 // ---- Identifier dialog -----------------------------------------------------------------------
 
+namespace {
+
+// Asks for the figure's identifier; on OK ennen(k, uusi) runs while the figure still has the
+// old one, then the figure takes the new one.
+template <class Ennen>
+bool kysyTunnus(TKuvio *k, Ennen ennen)
+{
+    if (!k)
+        return false;
+    QString teksti = k->KuvioLinkki;
+    if (!AlueIkkuna().TunnusDialogi(teksti))
+        return false;
+    ennen(*k, teksti);
+    k->KuvioLinkki = teksti;
+    k->SetMuutos(true);
+    return true;
+}
+
+} // namespace
+
 bool TAreaData::EditTunnusPiste(QPoint P)
 {
-    TKuvio *k = Owner();
-    bool ok = false;
-    if (k) {
-        QString teksti = k->KuvioLinkki;
-        ok = AlueIkkuna().TunnusDialogi(teksti);
-        if (ok) {
-            g_UndoStack.Submit(new TKartta_PL_Tunnus_UndoItem(k, P, k->KuvioLinkki, teksti, udPL_Tunnus_edit));
-            k->KuvioLinkki = teksti;
-            k->SetMuutos(true);
-        }
-    }
+    const bool ok = kysyTunnus(Owner(), [&](TKuvio &k, const QString &uusi) {
+        g_UndoStack.Submit(new TKartta_PL_Tunnus_UndoItem(&k, P, k.KuvioLinkki, uusi, udPL_Tunnus_edit));
+    });
     OsuTekstiPiste = false;
     return ok;
 }
 
 bool TAreaData::EditTunnusPiste_add_PL_tunnus()
 {
-    TKuvio *k = Owner();
-    bool ok = false;
-    if (k) {
-        QString teksti = k->KuvioLinkki;
-        ok = AlueIkkuna().TunnusDialogi(teksti);
-        if (ok) {
-            k->KuvioLinkki = teksti;
-            k->SetMuutos(true);
-        }
-    }
+    const bool ok = kysyTunnus(Owner(), [](TKuvio &, const QString &) {});
     OsuTekstiPiste = false;
     return ok;
 }
