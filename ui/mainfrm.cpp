@@ -2025,6 +2025,7 @@ void TVL4::LiitaKarttaKomennot()
         if (sarake == 0)
             TasoViewValoMuuttui(r);
     });
+    connect(KarttaView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *n, int) { KarttaViewClick(n); });
     // A click that did not change the light is a click on the layer's name.
     connect(TasoView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *r, int) {
         if (ValoPainettu) {
@@ -2033,6 +2034,39 @@ void TVL4::LiitaKarttaKomennot()
         }
         TasoViewNimiPainettu(r);
     });
+}
+
+void TVL4::KarttaViewClick(QTreeWidgetItem *solmu)
+{
+    if (!State || !solmu)
+        return;
+    KarttaView->clearSelection();
+    QStringList osat;
+    for (QTreeWidgetItem *n = solmu; n; n = n->parent())
+        osat.prepend(n->text(0));
+    const QString polku = osat.join(QLatin1Char('/'));
+    const QString tied = LiitaPolku(State->Kartta_DIR, polku + QStringLiteral(".V3K"));
+    // A folder node, or a map removed outside the program, opens nothing.
+    if (!vl::fileExists(tied))
+        return;
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (KarttaToiminnot.Close_Tasot)
+        KarttaToiminnot.Close_Tasot();
+    TasoView->headerItem()->setText(0, (Kieli_Ruotsi ? QStringLiteral("Nivå: ") : QStringLiteral("Tasot: ")) + polku);
+    KarttaView->setCursor(Qt::WaitCursor);
+    Talleta_Kartta_tiedosto(tied);
+    State->KarttaFile = tied;
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    State->KarttaFile = tied;
+    Update_TasoView();
+    KarttaBox->Invalidate();
+    KarttaView->unsetCursor();
+    MerkitseAvoinKartta(tied, true);
+    SetStatusPanel(1, tied);
 }
 
 void TVL4::AvaaKarttaClick()

@@ -380,6 +380,7 @@ private:
     void LiitaKarttaKomennot();
     void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
     void TasoViewNimiPainettu(QTreeWidgetItem *rivi);
+    void KarttaViewClick(QTreeWidgetItem *solmu);
     // Ends the editing of the edit layer by its kind (undo stack kept).
     void LopetaMuokkaus(int taso);
     // Ends editing and hides: other shown growth-parcel layers (kasvu), other shown

@@ -397,6 +397,41 @@ TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
     EXPECT_FALSE(AlueIkkuna().TunnusDialogi(tunnus)) << "the default answers once the window is gone";
 }
 
+TEST_F(Kokonaisuus, AClickInTheMapTreeOpensThatMapAfterTheCloseQuestion)
+{
+    ASSERT_TRUE(QFile::copy(kartta(), tied("toinen.V3K")));
+    avaa();
+    QTreeWidgetItem *toinen = nullptr;
+    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i)
+        if (W->KarttaView->topLevelItem(i)->text(0) == QLatin1String("toinen"))
+            toinen = W->KarttaView->topLevelItem(i);
+    ASSERT_TRUE(toinen);
+    auto klikkaa = [&] {
+        W->KarttaView->scrollToItem(toinen);
+        QTest::mouseClick(W->KarttaView->viewport(), Qt::LeftButton, {},
+                          W->KarttaView->visualItemRect(toinen).center());
+        valmis();
+    };
+
+    siirraKaivo(xy(250, 350));
+    MessageRecorder viestit;
+    viestit.answer(mrCancel);
+    klikkaa();
+    EXPECT_EQ(viestit.count(), 1);
+    EXPECT_EQ(g_State->KarttaFile, kartta()) << "Cancel keeps the open map";
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 250.0L);
+
+    viestit.setDefaultAnswer(mrNo);
+    klikkaa();
+    EXPECT_EQ(g_State->KarttaFile, tied("toinen.V3K"));
+    EXPECT_EQ(toinen->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_TRUE(lue(Kansio + QStringLiteral("/yhteiset.ini")).contains("toinen.V3K"));
+    ASSERT_EQ(g_Tasot->Count(), 3);
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 150.0L) << "No wrote nothing";
+    EXPECT_EQ(tiedostot(), Alkuperainen);
+    EXPECT_EQ(W->TasoView->topLevelItemCount(), 3);
+}
+
 // A click of the mouse on a layer row: on its light (the check box) or on its name.
 void napsauta(QTreeWidget *v, int rivi, bool valo)
 {
