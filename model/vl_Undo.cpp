@@ -38,9 +38,7 @@ TStackStatus TUndoStack::Submit(TUndoItem *item)
         freeFrom(FCurrentUndo + 1);
     TStackStatus status = TStackStatus::ssNotFull;
     if (Count() >= FMaxItems) {
-        TUndoItem *oldest = FItems.front();
-        FItems.erase(FItems.begin());
-        delete oldest;
+        DeleteAndFree(0); // the oldest
         status = TStackStatus::ssFull;
     }
     FItems.push_back(item);
