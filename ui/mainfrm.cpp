@@ -15,6 +15,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_kytkenta.h"
+#include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
 
 #include <QAction>
@@ -2015,6 +2016,7 @@ QString karttaDialogiKansio(const TState &s)
 
 void TVL4::LiitaKarttaKomennot()
 {
+    connect(mmi_uusi_kartta, &QAction::triggered, this, [this] { UusiKarttaClick(); });
     connect(mmi_avaa_kartta, &QAction::triggered, this, [this] { AvaaKarttaClick(); });
     connect(mmi_talleta_kartta, &QAction::triggered, this, [this] { TalletaKarttaClick(); });
     connect(mmi_talleta_kartta_nimella, &QAction::triggered, this, [this] { TalletaKarttaNimell1Click(); });
@@ -2067,6 +2069,95 @@ void TVL4::KarttaViewClick(QTreeWidgetItem *solmu)
     KarttaView->unsetCursor();
     MerkitseAvoinKartta(tied, true);
     SetStatusPanel(1, tied);
+}
+
+void TVL4::UusiKarttaClick()
+{
+    if (!State || !g_Tasot)
+        return;
+    QString tied = vl::TallennaTiedostoDialogi(Kieli_Ruotsi ? QStringLiteral("Ny karta") : QStringLiteral("Uusi kartta"),
+                                              karttaDialogiKansio(*State),
+                                              QStringLiteral("Kartan taso (*.V3K)|*.V3K|Kaikki tiedosto (*.*)|*.*"),
+                                              QStringLiteral("*.V3K"));
+    if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
+        return;
+    if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
+        tied += QStringLiteral(".v3k");
+    if (vl::fileExists(tied) && Msg_Kartta_On_Jo() != mrYes)
+        return;
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (g_Kartta)
+        g_Kartta->KarttaSuljettu();
+    g_Tasot->Clear();
+    g_Tasot->Muutos = false;
+    Update_TasoView();
+    Talleta_Kartta_tiedosto(tied);
+    State->KarttaFile = tied;
+    SetStatusPanel(1, tied);
+
+    // The growth-parcel layer's year: a cancelled dialog, or a text that is no year, gives 1997.
+    int32_t vuosi = 1997;
+    if (!Kieli_Muu) {
+        QString teksti;
+        bool ok = false;
+        if (Tvl_pkl_tunnusForm::Kysy(teksti, Kieli_Ruotsi ? QStringLiteral("Odlingsskiftenas år")
+                                                          : QStringLiteral("Kasvulohkojen vuosi"),
+                                     this)) {
+            const int v = teksti.trimmed().toInt(&ok);
+            if (ok && v > 1000)
+                vuosi = v;
+        }
+    }
+    struct Uusi {
+        QString fi, sv;
+        int32_t laji;
+    };
+    const QString kasvuFi = QStringLiteral("Kasvulohkot ") + QString::number(vuosi);
+    const QString kasvuSv = QStringLiteral("Odlingsskiften ") + QString::number(vuosi);
+    const Uusi uudet[] = {{QStringLiteral("Salaojat"), QStringLiteral("Täckdiken"), Taso_Yleinen},
+                          {QStringLiteral("Tiet"), QStringLiteral("Vägar"), Taso_Yleinen},
+                          {QStringLiteral("Tekstit"), QStringLiteral("Texter"), Taso_Yleinen},
+                          {kasvuFi, kasvuSv, vuosi},
+                          {QStringLiteral("Peruslohkot"), QStringLiteral("Basskiften"), Taso_PL}};
+    const QString nimi = QFileInfo(vl::localPath(tied)).fileName();
+    const QString runko = nimi.left(nimi.indexOf(QLatin1Char('.')));
+    int n = 0;
+    for (const Uusi &u : uudet) {
+        auto t = std::make_unique<TTaso>();
+        t->Data.Nimi = Kieli_Muu ? QString() : (Kieli_Ruotsi ? u.sv : u.fi);
+        t->Data.Tyyppi = Kieli_Muu ? Taso_Yleinen : u.laji;
+        t->Status = 1;
+        // The first free number: no such file and no layer of the list with that name.
+        for (;; ++n) {
+            const QString ehdokas = runko + QLatin1Char('_') + QString::number(n) + QStringLiteral(".V3T");
+            bool kaytossa = vl::fileExists(State->Tee_V3T_Tied(ehdokas));
+            for (int i = 0; i < g_Tasot->Count() && !kaytossa; ++i)
+                kaytossa = UpperCaseNordic(g_Tasot->Taso(i)->Data.Tied) == UpperCaseNordic(ehdokas);
+            if (!kaytossa) {
+                t->Data.Tied = ehdokas;
+                break;
+            }
+        }
+        g_Tasot->AddTaso(std::move(t));
+    }
+    Update_TasoView();
+    g_Tasot->SaveAs_Kartta(tied);
+    KarttaView->clear();
+    Update_KarttaView(nullptr, State->Kartta_DIR);
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    State->KarttaFile = tied;
+    if (State->KS) {
+        State->KS->WZoom = 1;
+        State->KS->WMinXYZ = XYZ_Type{5000, 5000, 0, 0};
+        State->KS->WMaxXYZ = XYZ_Type{5500, 5500, 0, 0};
+    }
+    KarttaBox->Invalidate();
+    g_Tasot->SetMuutos(true);
+    Update_TasoView();
 }
 
 void TVL4::AvaaKarttaClick()

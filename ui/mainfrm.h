@@ -139,6 +139,7 @@ public:
     void TalletaKarttaNimell1Click();
     // Map file commands: "&Avaa kartta", "Talleta &kartta", the toolbar save (action Talleta)
     // and "&Peruuta toiminnot".
+    void UusiKarttaClick();
     void AvaaKarttaClick();
     void TalletaKarttaClick();
     void TalletaAction();

@@ -432,6 +432,55 @@ TEST_F(Kokonaisuus, AClickInTheMapTreeOpensThatMapAfterTheCloseQuestion)
     EXPECT_EQ(W->TasoView->topLevelItemCount(), 3);
 }
 
+TEST_F(Kokonaisuus, NewMapGetsFiveLayersWithFreeFileNumbersAndTheYearAsked)
+{
+    kirjoita(tied("uusi_1.V3T"), "X"); // a number already taken by a file
+    struct Tapaus {
+        bool vuosiOk;
+        QString vuosi;
+        int32_t laji;
+    };
+    for (const Tapaus &c : {Tapaus{true, QStringLiteral("2025"), 2025}, Tapaus{false, QString(), 1997},
+                            Tapaus{true, QStringLiteral("x"), 1997}}) {
+        SCOPED_TRACE(c.vuosi.toStdString());
+        avaa();
+        vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+            EXPECT_EQ(k.Otsikko, QStringLiteral("Uusi kartta"));
+            return Tila + QStringLiteral("/uusi");
+        });
+        Tvl_pkl_tunnusForm::SetVastaaja([&](QString &t, const QString &) {
+            t = c.vuosi;
+            return c.vuosiOk;
+        });
+        MessageRecorder viestit;
+        viestit.setDefaultAnswer(mrYes); // the file exists from the row before
+        W->mmi_uusi_kartta->trigger();
+        valmis();
+        EXPECT_EQ(g_State->KarttaFile, Tila + QStringLiteral("/uusi.v3k"));
+        EXPECT_TRUE(QFileInfo(tied("uusi.v3k")).isFile());
+        ASSERT_EQ(g_Tasot->Count(), 5);
+        const QStringList nimet = {QStringLiteral("Salaojat"), QStringLiteral("Tiet"), QStringLiteral("Tekstit"),
+                                   QStringLiteral("Kasvulohkot %1").arg(c.laji), QStringLiteral("Peruslohkot")};
+        const QStringList tiedostot = {QStringLiteral("uusi_0.V3T"), QStringLiteral("uusi_2.V3T"),
+                                       QStringLiteral("uusi_3.V3T"), QStringLiteral("uusi_4.V3T"),
+                                       QStringLiteral("uusi_5.V3T")};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(g_Tasot->Taso(i)->Data.Nimi, nimet[i]);
+            EXPECT_EQ(g_Tasot->Taso(i)->Data.Tied, tiedostot[i]);
+        }
+        EXPECT_EQ(g_Tasot->Taso(3)->Data.Tyyppi, c.laji);
+        EXPECT_EQ(g_Tasot->Taso(4)->Data.Tyyppi, int32_t(Taso_PL));
+        EXPECT_EQ(lue(tied("uusi_1.V3T")), "X");
+        EXPECT_EQ(W->TasoView->topLevelItemCount(), 5);
+        EXPECT_EQ(g_State->KS->WMinXYZ.X, 5000.0L);
+        EXPECT_TRUE(g_Tasot->Muutos);
+        g_Tasot->Muutos = false;
+        W.reset();
+        for (int i : {0, 2, 3, 4, 5})
+            QFile::remove(tied(QStringLiteral("uusi_%1.V3T").arg(i)));
+    }
+}
+
 // A click of the mouse on a layer row: on its light (the check box) or on its name.
 void napsauta(QTreeWidget *v, int rivi, bool valo)
 {
