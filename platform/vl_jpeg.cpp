@@ -356,33 +356,26 @@ void TJpegPicture::SetOptions(const TJpegOptions &options)
     invalidate();
 }
 
-void TJpegPicture::SetScale(TJpegScale s)
+namespace {
+
+// Sets one field of the picture's options, through SetOptions.
+template <class T>
+void setOption(TJpegPicture &picture, T TJpegOptions::*field, T value)
 {
-    TJpegOptions o = FOptions;
-    o.Scale = s;
-    SetOptions(o);
+    TJpegOptions o = picture.Options();
+    o.*field = value;
+    picture.SetOptions(o);
 }
 
-void TJpegPicture::SetPixelFormat(TJpegPixelFormat f)
-{
-    TJpegOptions o = FOptions;
-    o.PixelFormat = f;
-    SetOptions(o);
-}
+} // namespace
 
-void TJpegPicture::SetGrayscale(bool g)
-{
-    TJpegOptions o = FOptions;
-    o.Grayscale = g;
-    SetOptions(o);
-}
+void TJpegPicture::SetScale(TJpegScale s) { setOption(*this, &TJpegOptions::Scale, s); }
 
-void TJpegPicture::SetPerformance(TJpegPerformance p)
-{
-    TJpegOptions o = FOptions;
-    o.Performance = p;
-    SetOptions(o);
-}
+void TJpegPicture::SetPixelFormat(TJpegPixelFormat f) { setOption(*this, &TJpegOptions::PixelFormat, f); }
+
+void TJpegPicture::SetGrayscale(bool g) { setOption(*this, &TJpegOptions::Grayscale, g); }
+
+void TJpegPicture::SetPerformance(TJpegPerformance p) { setOption(*this, &TJpegOptions::Performance, p); }
 
 const QImage &TJpegPicture::Image()
 {
