@@ -1,9 +1,14 @@
 #include "ui/vl_kytkenta.h"
 
+#include "model/vl_state.h"
 #include "model/vl_tasot.h"
+#include "model/vl_Undo.h"
+#include "model/vl_viestit.h"
+#include "platform/vl_messagedlg.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_startup.h"
 
 #include <QColor>
 #include <QInputDialog>
@@ -13,6 +18,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +49,7 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
         m_canClose = true;
-        KarttaToiminnot.CanClose = [](bool srk) { return !g_Tasot || g_Tasot->CanClose(srk); };
+        KarttaToiminnot.CanClose = [this](bool srk) { return SaakoSulkea(srk); };
     }
     if (!KarttaToiminnot.Close_Tasot) {
         m_close = true;
@@ -102,6 +109,34 @@ TKytkenta::~TKytkenta()
             g_Tasot = nullptr;
         m_tasot.reset();
     }
+}
+
+bool TKytkenta::SaakoSulkea(bool srk)
+{
+    if (!g_Tasot)
+        return true;
+    // A map without a file name (a start with no last map) is saved under a name the user
+    // gives; writing it onto the folder name would only fail.
+    const QString tied = g_State ? g_State->KarttaFile : QString();
+    const bool muuttunut =
+        g_Tasot->Muutos ||
+        std::any_of(g_Tasot->TasoList.begin(), g_Tasot->TasoList.end(), [](const auto &t) { return t->GetMuutosYN(); });
+    if (!srk && m_w && muuttunut && !tied.isEmpty() && KarttaNimeton(tied)) {
+        const int v = Msg_Kartta_Muuttunut(tied);
+        if (v == mrNo) {
+            g_Tasot->Muutos = false;
+            for (auto &t : g_Tasot->TasoList)
+                t->Muutos = false;
+            g_UndoStack.Clear();
+            return true;
+        }
+        if (v != mrYes && v != mrAll)
+            return false;
+        m_w->TalletaKarttaNimell1Click();
+        // Saved only when the map now has a name of its own.
+        return g_State && !KarttaNimeton(g_State->KarttaFile) && !g_Tasot->Muutos;
+    }
+    return g_Tasot->CanClose(srk);
 }
 
 void TKytkenta::Edistyminen(const QString &caption, int percent)

@@ -51,6 +51,7 @@ public:
     static QImage TeeRasterikuva(int32_t i);
 
 private:
+    bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
     std::unique_ptr<TTasot> m_tasot;
     bool m_omaKartta = false;

@@ -481,6 +481,43 @@ TEST_F(Kokonaisuus, NewMapGetsFiveLayersWithFreeFileNumbersAndTheYearAsked)
     }
 }
 
+TEST_F(Kokonaisuus, AChangedMapWithoutANameAsksForOneWhenTheWindowCloses)
+{
+    kirjoita(Kansio + QStringLiteral("/yhteiset.ini"),
+             "[Polkuasetukset]\r\nVelmora=" + Kansio.toUtf8() + "\r\nAsiakas=" + Tila.toUtf8() + "\r\n");
+    avaa();
+    ASSERT_TRUE(KarttaNimeton(g_State->KarttaFile));
+    EXPECT_EQ(g_Tasot->Count(), 0);
+    auto t = std::make_unique<TTaso>();
+    t->Data.Nimi = QStringLiteral("Tiet");
+    t->Data.Tyyppi = Taso_Yleinen;
+    t->Data.Tied = QStringLiteral("nimetty_0.V3T");
+    t->Status = 1;
+    t->AddKuvio(piste(xy(10, 10)))->Muutos = true;
+    g_Tasot->AddTaso(std::move(t))->SetMuutos();
+
+    QString vastaus; // the save dialog's answer; empty is Cancel
+    int dialogit = 0;
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        ++dialogit;
+        EXPECT_TRUE(k.Tallenna);
+        return vastaus;
+    });
+    MessageRecorder viestit;
+    viestit.setDefaultAnswer(mrYes);
+    EXPECT_FALSE(W->close()) << "no name given: the map is not lost";
+    EXPECT_EQ(dialogit, 1);
+    EXPECT_TRUE(W->isVisible());
+
+    vastaus = Tila + QStringLiteral("/nimetty");
+    EXPECT_TRUE(W->close());
+    EXPECT_EQ(dialogit, 2);
+    EXPECT_TRUE(QFileInfo(tied("nimetty.V3K")).isFile());
+    EXPECT_TRUE(QFileInfo(tied("nimetty_0.V3T")).isFile());
+    for (const TMessageDlgCall &c : viestit.calls())
+        EXPECT_FALSE(c.DlgType == mtError) << c.Msg.toStdString();
+}
+
 // A click of the mouse on a layer row: on its light (the check box) or on its name.
 void napsauta(QTreeWidget *v, int rivi, bool valo)
 {
