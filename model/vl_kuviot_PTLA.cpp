@@ -171,6 +171,23 @@ using namespace vl_ptla;
 
 namespace {
 
+// The rotation and the two zooms that end a point-symbol payload.
+template <class Param>
+void kirjoitaKaantoJaZoom(TStreamWriter &w, const Param &p)
+{
+    w.WriteFloat(p.Kaanto);
+    w.WriteFloat(p.ZoomX);
+    w.WriteFloat(p.ZoomY);
+}
+
+template <class Param>
+void lueKaantoJaZoom(TStreamReader &r, Param &p)
+{
+    p.Kaanto = r.ReadFloat();
+    p.ZoomX = r.ReadFloat();
+    p.ZoomY = r.ReadFloat();
+}
+
 bool onViljPiste(const TKuvio *k)
 {
     return k && k->CheckKuvioTyyppi_VILJPISTE();
@@ -225,9 +242,7 @@ void TPointData::WriteData(TStreamWriter &w) const
     w.WriteInteger(Tyyppi);
     w.WriteInteger(int32_t(Param.Color));
     KirjoitaXY(w, Param.XYZ);
-    w.WriteFloat(Param.Kaanto);
-    w.WriteFloat(Param.ZoomX);
-    w.WriteFloat(Param.ZoomY);
+    kirjoitaKaantoJaZoom(w, Param);
 }
 
 void TPointData::ReadData(TStreamReader &r)
@@ -238,9 +253,7 @@ void TPointData::ReadData(TStreamReader &r)
     TPisteParam uusi;
     uusi.Color = TColor(r.ReadInteger());
     LueXY(r, uusi.XYZ);
-    uusi.Kaanto = r.ReadFloat();
-    uusi.ZoomX = r.ReadFloat();
-    uusi.ZoomY = r.ReadFloat();
+    lueKaantoJaZoom(r, uusi);
     // A stored type without a symbol is a damaged stream (the lookup throws).
     TKuvio_tyyppi *kt = KuvioTyypit().KT_piste_get(TKuvio_tyypit::piste_paikka(t));
     PPP_1 = p1;
@@ -368,9 +381,7 @@ void TPointLineData::WriteData(TStreamWriter &w) const
     w.WriteInteger(int32_t(Param.Color));
     KirjoitaXY(w, Param.XYZ1);
     KirjoitaXY(w, Param.XYZ2);
-    w.WriteFloat(Param.Kaanto);
-    w.WriteFloat(Param.ZoomX);
-    w.WriteFloat(Param.ZoomY);
+    kirjoitaKaantoJaZoom(w, Param);
 }
 
 void TPointLineData::ReadData(TStreamReader &r)
@@ -382,9 +393,7 @@ void TPointLineData::ReadData(TStreamReader &r)
     uusi.Color = TColor(r.ReadInteger());
     LueXY(r, uusi.XYZ1);
     LueXY(r, uusi.XYZ2);
-    uusi.Kaanto = r.ReadFloat();
-    uusi.ZoomX = r.ReadFloat();
-    uusi.ZoomY = r.ReadFloat();
+    lueKaantoJaZoom(r, uusi);
     TKuvio_tyyppi *kt = KuvioTyypit().KT_piste_get(t < 32 ? t : t - 32);
     PPP_1 = p1;
     PPP_2 = p2;
