@@ -1781,8 +1781,10 @@ void TVL4::TasoViewValoMuuttui(QTreeWidgetItem *rivi)
     t->Status = nayta ? 1 : 0;
     if (!nayta && t->Muokattava())
         LopetaMuokkaus(i);
-    // The list is rebuilt after the signal that reported the click has returned.
+    // The list is rebuilt after the signal that reported the click has returned; a light
+    // changed from the keyboard brings no click, so the mark goes then too.
     QTimer::singleShot(0, this, [this] {
+        ValoPainettu = false;
         Update_TasoView();
         KarttaBox->Invalidate();
     });

@@ -16,6 +16,8 @@
 #include "model/vl_undo_kartta.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
+#include "ui/vl_pkl_tunnusFrm.h"
+#include "platform/vl_tiedostodlg.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -65,6 +67,8 @@ void resetGlobals()
     YN_Kumiviiva = false;
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
+    vl::SetTiedostoDlgVastaaja({});
+    Tvl_pkl_tunnusForm::SetVastaaja({});
 }
 
 void Environment::SetUp()

@@ -86,6 +86,21 @@ std::unique_ptr<TKuvio> piste(XYZ_Type p)
     return k;
 }
 
+// A click of the mouse on a layer row: on its light (the check box) or on its name.
+void napsauta(QTreeWidget *v, int rivi, bool valo)
+{
+    QTreeWidgetItem *r = v->topLevelItem(rivi);
+    v->scrollToItem(r);
+    const QRect alue = v->visualItemRect(r);
+    QStyleOptionViewItem o;
+    o.initFrom(v);
+    o.rect = alue;
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect ruutu = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, v);
+    const QPoint kohta = valo ? ruutu.center() : QPoint(alue.left() + 60, alue.center().y());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, kohta);
+}
+
 class Kokonaisuus : public GlobalsTest {
 protected:
     void SetUp() override
@@ -270,6 +285,14 @@ TEST_F(Kokonaisuus, TheLightOfARowHidesAndShowsItsLayer)
     valmis();
     EXPECT_EQ(g_Tasot->Taso(1)->Status, 1);
     EXPECT_GT(tummat(xy(300, 100)), 0);
+
+    // A light changed without a click leaves the next click on a name working.
+    MessageRecorder viestit;
+    W->TasoView->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    valmis();
+    napsauta(W->TasoView, 2, false);
+    valmis();
+    EXPECT_EQ(W->MuokkausTaso(), 2);
 }
 
 TEST_F(Kokonaisuus, CloseWithChangesAsksAndYesWritesWhatReadsBackEqual)
@@ -516,21 +539,6 @@ TEST_F(Kokonaisuus, AChangedMapWithoutANameAsksForOneWhenTheWindowCloses)
     EXPECT_TRUE(QFileInfo(tied("nimetty_0.V3T")).isFile());
     for (const TMessageDlgCall &c : viestit.calls())
         EXPECT_FALSE(c.DlgType == mtError) << c.Msg.toStdString();
-}
-
-// A click of the mouse on a layer row: on its light (the check box) or on its name.
-void napsauta(QTreeWidget *v, int rivi, bool valo)
-{
-    QTreeWidgetItem *r = v->topLevelItem(rivi);
-    v->scrollToItem(r);
-    const QRect alue = v->visualItemRect(r);
-    QStyleOptionViewItem o;
-    o.initFrom(v);
-    o.rect = alue;
-    o.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect ruutu = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, v);
-    const QPoint kohta = valo ? ruutu.center() : QPoint(alue.left() + 60, alue.center().y());
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, kohta);
 }
 
 bool sivuNakyy(TVL4 &w, QWidget *sivu) { return w.MenuPageControl->isTabVisible(w.MenuPageControl->indexOf(sivu)); }
