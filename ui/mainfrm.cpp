@@ -2203,6 +2203,15 @@ void TVL4::TalletaAction()
     Asetus_Vasenreunaleveys = Vasen_Paneeli_Leveys();
     Asetus_Karttakorkeus = Param1_Panel->height();
     Asetus_Tasokorkeus = Param2_Panel->height();
+    if (State) {
+        TIniFile ini(vl::localPath(LiitaPolku(State->VL3_DIR, QStringLiteral("VL3.INI"))));
+        if (ini.Loaded()) {
+            ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Vasenreunaleveys"), Asetus_Vasenreunaleveys);
+            ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Karttakorkeus"), Asetus_Karttakorkeus);
+            ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Tasokorkeus"), Asetus_Tasokorkeus);
+            ini.UpdateFile();
+        }
+    }
     if (g_Tools)
         g_Tools->SetTool(dtNone);
     const QString tied = State ? State->KarttaFile : QString();

@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -382,12 +383,21 @@ TEST_F(Kokonaisuus, SaveCommandWritesAndRevertReadsTheStoredMap)
     EXPECT_NE(lue(tied("tila_2.V3T")), Alkuperainen["tila_2.V3T"]);
     EXPECT_FALSE(g_Tasot->Taso(2)->GetMuutosYN());
 
+    // The toolbar save also keeps the panel sizes in the settings file.
+    siirraKaivo(xy(235, 335));
+    W->TalletaButton->click();
+    EXPECT_EQ(viestit.count(), 0);
+    EXPECT_FALSE(g_Tasot->Taso(2)->GetMuutosYN());
+    const QByteArray asetukset = lue(Kansio + QStringLiteral("/VL3.INI"));
+    EXPECT_TRUE(asetukset.contains("[Ikkunakoko]"));
+    EXPECT_TRUE(asetukset.contains("Tasokorkeus=120"));
+
     siirraKaivo(xy(240, 340));
     viestit.answer(mrYes);
     W->mmi_peruuta_toiminnot->trigger();
     EXPECT_EQ(viestit.count(), 1);
     ASSERT_EQ(g_Tasot->Count(), 3);
-    EXPECT_EQ(kaivo()->Param.XYZ.X, 230.0L);
+    EXPECT_EQ(kaivo()->Param.XYZ.X, 235.0L);
     EXPECT_EQ(W->TasoView->topLevelItemCount(), 3);
 }
 
