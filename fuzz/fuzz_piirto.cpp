@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Fontconfig keeps its caches for the life of the process.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static TState *tila = [] {
