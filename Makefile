@@ -39,7 +39,7 @@ fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL_TESTS=OFF -DVL_FUZZ=ON
 	cmake --build build/fuzz -j$(JOBS)
 	@for f in build/fuzz/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; n=$$(basename $$f | sed 's/^fuzz_//'); \
+	  [ -f "$$f" ] && [ -x "$$f" ] || continue; n=$$(basename $$f | sed 's/^fuzz_//'); \
 	  mkdir -p build/fuzz/corpus/$$n; \
 	  "$$f" -max_total_time=$${FUZZ_SECONDS:-60} build/fuzz/corpus/$$n fuzz/seeds/$$n || exit 1; \
 	done
