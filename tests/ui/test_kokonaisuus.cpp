@@ -621,6 +621,45 @@ TEST_F(Kokonaisuus, ClickingALayersNameMakesItTheEditLayerWithThePagesOfItsKind)
     EXPECT_EQ(tummat(xy(150, 150)), 0);
 }
 
+class TasoLista : public GlobalsTest {};
+
+TEST_F(TasoLista, KindTextsInBothLanguages)
+{
+    struct Tapaus {
+        int32_t laji;
+        const char *tied;
+        TKieli kieli;
+        const char *teksti;
+    };
+    const Tapaus tapaukset[] = {
+        {Taso_Yleinen, "a.V3T", TKieli::Suomi, "Yleinen"},
+        {Taso_Yleinen, "a.V3T", TKieli::Ruotsi, "Kartnivå"},
+        {Taso_PL, "a.V3T", TKieli::Suomi, "Peruslohkot "},
+        {Taso_Kuva, "k.jpg", TKieli::Suomi, "JPEG kuva "},
+        {Taso_Kuva, "k.BMP", TKieli::Suomi, "BMP kuva "},
+        {Taso_Kuva, "k.BMP", TKieli::Ruotsi, "-------"},
+        {Taso_WMS2, "t", TKieli::Suomi, "Maastokartta"},
+        {Taso_SHP, "s.shp", TKieli::Ruotsi, "ShapeFile "},
+        {999, "a.V3T", TKieli::Suomi, "-------"},
+        {2024, "a.V3T", TKieli::Suomi, "Kasvulohkot 2024"},
+        {2024, "a.V3T", TKieli::Ruotsi, "Odlingsskiften2024"},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SetKieli(c.kieli);
+        TTaso t;
+        t.Data.Tyyppi = c.laji;
+        t.Data.Tied = QString::fromLatin1(c.tied);
+        EXPECT_EQ(TVL4::TasoTyyppiTeksti(t), QString::fromUtf8(c.teksti)) << c.laji << " " << c.tied;
+    }
+    // A soil layer: its analysis date (days from 30.12.1899) and name.
+    SetKieli(TKieli::Suomi);
+    TTaso v;
+    v.Data.Tyyppi = Taso_Vilj;
+    v.Data.Paivays = 45658; // 1.1.2025
+    v.Data.Analyysi = QStringLiteral("PAP");
+    EXPECT_EQ(TVL4::TasoTyyppiTeksti(v), QStringLiteral("Viljavuus 1.1.2025 (PAP)"));
+}
+
 TEST(TiedostoDialogi, FilterTextsBecomeQtFiltersMatchingEitherCase)
 {
     EXPECT_EQ(vl::QtSuodattimet(QStringLiteral("Velmora Pro 3 (*.V3K)|*.V3K")),
