@@ -1,4 +1,5 @@
 #include "model/vl_kasvulohkot.h"
+#include "model/vl_pkl_apu.h"
 
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_kuvio_tyyppi.h"
@@ -14,40 +15,14 @@
 
 namespace {
 
-XYZ_Type xyz(const TPKL_PisteTyyppi &p)
-{
-    XYZ_Type r;
-    r.X = p.X;
-    r.Y = p.Y;
-    r.Z = p.Z;
-    return r;
-}
+using vl_pkl::kartta;
+using vl_pkl::pikseli;
+using vl_pkl::pyorista;
+using vl_pkl::xyz;
 
-QPoint pikseli(long double X, long double Y)
-{
-    XYZ_Type p;
-    p.X = X;
-    p.Y = Y;
-    return KT_XYZ_to_XY(p);
-}
 
-XYZ_Type kartta(QPoint P)
-{
-    if (g_State && g_State->KS)
-        return g_State->XY_to_XYZ(P);
-    XYZ_Type r;
-    r.X = P.x();
-    r.Y = P.y();
-    return r;
-}
 
-int pyorista(long double v)
-{
-    const long double r = std::nearbyint(v);
-    if (!(r > -1e9L && r < 1e9L))
-        return 0;
-    return int(r);
-}
+
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "model/vl_peruskasvulohko.h"
+#include "model/vl_pkl_apu.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_hooks.h"
@@ -20,37 +21,18 @@ bool Tulostus_Suojakaista = false;
 
 namespace {
 
+using vl_pkl::kartta;
+using vl_pkl::pikseli;
+using vl_pkl::pyorista;
+using vl_pkl::xyz;
+
 IPKLIkkuna g_oletusIkkuna;
 IPKLIkkuna *g_ikkuna = nullptr;
 
-QPoint pikseli(long double X, long double Y)
-{
-    XYZ_Type p;
-    p.X = X;
-    p.Y = Y;
-    return KT_XYZ_to_XY(p);
-}
 QPoint pikseli(const TPKL_PisteTyyppi &p) { return pikseli(p.X, p.Y); }
 QPoint pikseli(const XYZ_Type &p) { return KT_XYZ_to_XY(p); }
 
-XYZ_Type kartta(QPoint P)
-{
-    if (g_State && g_State->KS)
-        return g_State->XY_to_XYZ(P);
-    XYZ_Type r;
-    r.X = P.x();
-    r.Y = P.y();
-    return r;
-}
 
-XYZ_Type xyz(const TPKL_PisteTyyppi &p)
-{
-    XYZ_Type r;
-    r.X = p.X;
-    r.Y = p.Y;
-    r.Z = p.Z;
-    return r;
-}
 
 // |dx| < 5 and |dy| < 5 pixels.
 bool lahella(QPoint P, QPoint Q)
@@ -86,13 +68,6 @@ long double ruutuKulma(QPoint p1, QPoint p2)
     return a;
 }
 
-int pyorista(long double v)
-{
-    const long double r = std::nearbyint(v);
-    if (!(r > -1e9L && r < 1e9L))
-        return 0;
-    return int(r);
-}
 
 // The width text of a strip: two decimals, none when whole, then "m".
 QString leveysTeksti(long double w)
