@@ -851,6 +851,27 @@ QString tasonVuosi(const TKuvio *k)
     return QString();
 }
 
+// The growth-parcel fields of a request about identifier point t.
+void taytaKasvuKentat(IDDELinkki &l, const TPKL_TunnusPisteTyyppi &t, const TKuvio *k)
+{
+    l.DDEviesti_vuosi = tasonVuosi(k);
+    l.DDEviesti_vl_pa = vl::formatFixed(t.KLAla, 2);
+    l.DDEviesti_KLNRO = t.KL_NRO;
+    l.DDEviesti_KLtun = t.UusiTunnus;
+}
+
+// The sibling accepted: its area is compared with ours and its official identifier taken.
+void otaKasvuVastaus(IDDELinkki &l, TPKL_TunnusPisteTyyppi &t)
+{
+    const long double sr = TextToFloatOrZero(CommaToPoint(l.DDEviesti_sr_pa.trimmed()));
+    const long double vl = TextToFloatOrZero(l.DDEviesti_vl_pa);
+    if (sr != vl)
+        KarttaIkkuna().ShowMessage(QStringLiteral("Lohkon pinta-ala Sarkamossa  = ") + l.DDEviesti_sr_pa +
+                                   QStringLiteral("\n") + QStringLiteral("Lohkon pinta-ala Velmorassa    = ") +
+                                   l.DDEviesti_vl_pa);
+    t.ViranTunnus = l.DDEviesti_KL_VT;
+}
+
 } // namespace
 
 bool TPerusKasvuLohko::SRW_KL_MuutaTiedot(TDDEEvent DDE_viesti, QPoint P)
@@ -861,10 +882,7 @@ bool TPerusKasvuLohko::SRW_KL_MuutaTiedot(TDDEEvent DDE_viesti, QPoint P)
         if (!lahella(P, pikseli(TunnusPointList[i].TunnusPiste)))
             continue;
         loytyi = true;
-        l.DDEviesti_vuosi = tasonVuosi(Owner());
-        l.DDEviesti_vl_pa = vl::formatFixed(TunnusPointList[i].KLAla, 2);
-        l.DDEviesti_KLNRO = TunnusPointList[i].KL_NRO;
-        l.DDEviesti_KLtun = TunnusPointList[i].UusiTunnus;
+        taytaKasvuKentat(l, TunnusPointList[i], Owner());
         if (!l.OpenDDE() || DDE_viesti != TDDEEvent::MUUTAKASVULOHKO)
             continue;
         // The reply is read only after this request was sent, never the previous exchange's.
@@ -872,13 +890,7 @@ bool TPerusKasvuLohko::SRW_KL_MuutaTiedot(TDDEEvent DDE_viesti, QPoint P)
         l.SendDDE(DDE_viesti);
         if (!l.DDEviesti_nappi)
             continue;
-        const long double sr = TextToFloatOrZero(CommaToPoint(l.DDEviesti_sr_pa.trimmed()));
-        const long double vl = TextToFloatOrZero(l.DDEviesti_vl_pa);
-        if (sr != vl)
-            KarttaIkkuna().ShowMessage(QStringLiteral("Lohkon pinta-ala Sarkamossa  = ") + l.DDEviesti_sr_pa +
-                                       QStringLiteral("\n") + QStringLiteral("Lohkon pinta-ala Velmorassa    = ") +
-                                       l.DDEviesti_vl_pa);
-        TunnusPointList[i].ViranTunnus = l.DDEviesti_KL_VT;
+        otaKasvuVastaus(l, TunnusPointList[i]);
     }
     return loytyi;
 }
@@ -891,23 +903,14 @@ bool TPerusKasvuLohko::SRW_MK_MuutaTiedot(TDDEEvent_HN DDE_viesti, QPoint P)
         if (!lahella(P, pikseli(TunnusPointList[i].TunnusPiste)))
             continue;
         loytyi = true;
-        l.DDEviesti_vuosi = tasonVuosi(Owner());
-        l.DDEviesti_vl_pa = vl::formatFixed(TunnusPointList[i].KLAla, 2);
-        l.DDEviesti_KLNRO = TunnusPointList[i].KL_NRO;
-        l.DDEviesti_KLtun = TunnusPointList[i].UusiTunnus;
+        taytaKasvuKentat(l, TunnusPointList[i], Owner());
         if (DDE_viesti != TDDEEvent_HN::MUUTAMETSAKUVIO || !l.OpenDDE_HN())
             continue;
         l.DDEviesti_nappi = false;
         l.SendDDE_HN(DDE_viesti);
         if (!l.DDEviesti_nappi)
             continue;
-        const long double sr = TextToFloatOrZero(CommaToPoint(l.DDEviesti_sr_pa.trimmed()));
-        const long double vl = TextToFloatOrZero(l.DDEviesti_vl_pa);
-        if (sr != vl)
-            KarttaIkkuna().ShowMessage(QStringLiteral("Lohkon pinta-ala Sarkamossa  = ") + l.DDEviesti_sr_pa +
-                                       QStringLiteral("\n") + QStringLiteral("Lohkon pinta-ala Velmorassa    = ") +
-                                       l.DDEviesti_vl_pa);
-        TunnusPointList[i].ViranTunnus = l.DDEviesti_KL_VT;
+        otaKasvuVastaus(l, TunnusPointList[i]);
     }
     return loytyi;
 }
