@@ -17,20 +17,18 @@ TUndoStack::~TUndoStack()
 void TUndoStack::freeFrom(int32_t first)
 {
     while (Count() > first) {
-        TUndoItem *item = FItems.back();
+        std::unique_ptr<TUndoItem> item = std::move(FItems.back());
         FItems.pop_back();
-        delete item;
     }
 }
 
-TStackStatus TUndoStack::Submit(TUndoItem *item)
+TStackStatus TUndoStack::Submit(std::unique_ptr<TUndoItem> item)
 {
     if (!item)
         return TStackStatus::ssNotFull;
     if (FBusy) {
         // Undo and redo never record; an item submitted from inside one would free
         // the running item with the redo items.
-        delete item;
         return TStackStatus::ssNotFull;
     }
     item->DoCommand();
@@ -41,7 +39,7 @@ TStackStatus TUndoStack::Submit(TUndoItem *item)
         DeleteAndFree(0); // the oldest
         status = TStackStatus::ssFull;
     }
-    FItems.push_back(item);
+    FItems.push_back(std::move(item));
     FCurrentUndo = Count() - 1;
     return status;
 }
@@ -95,9 +93,8 @@ void TUndoStack::DeleteAndFree(int32_t index)
 {
     if (index < 0 || index >= Count())
         return;
-    TUndoItem *item = FItems[size_t(index)];
+    std::unique_ptr<TUndoItem> item = std::move(FItems[size_t(index)]);
     FItems.erase(FItems.begin() + index);
-    delete item;
     if (index <= FCurrentUndo)
         --FCurrentUndo;
 }
@@ -106,19 +103,19 @@ const TUndoItem *TUndoStack::Items(int32_t index) const
 {
     if (index < 0 || index >= Count())
         return nullptr;
-    return FItems[size_t(index)];
+    return FItems[size_t(index)].get();
 }
 
 TUndoItem *TUndoStack::CurrentItem() const
 {
     if (FCurrentUndo < 0 || FCurrentUndo >= Count())
         return nullptr;
-    return FItems[size_t(FCurrentUndo)];
+    return FItems[size_t(FCurrentUndo)].get();
 }
 
 TUndoItem *TUndoStack::CurrentRedoItem() const
 {
     if (FCurrentUndo + 1 >= Count())
         return nullptr;
-    return FItems[size_t(FCurrentUndo + 1)];
+    return FItems[size_t(FCurrentUndo + 1)].get();
 }

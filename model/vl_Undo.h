@@ -2,6 +2,7 @@
 // Generic undo stack: a linear list of commands with a current position.
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One undoable command. The stack owns submitted items and frees them.
@@ -46,9 +47,10 @@ public:
     ~TUndoStack();
 
     // Runs the item's DoCommand, frees the redo items (newest first), drops the oldest
-    // item when the stack is full (then ssFull) and appends the item. Takes ownership;
-    // a null item is ignored.
-    TStackStatus Submit(TUndoItem *item);
+    // item when the stack is full (then ssFull) and appends the item. A null item is ignored.
+    TStackStatus Submit(std::unique_ptr<TUndoItem> item);
+    // transitional: ui callers
+    TStackStatus Submit(TUndoItem *item) { return Submit(std::unique_ptr<TUndoItem>(item)); }
     void Undo(int32_t Num = 1);
     void Redo(int32_t Num = 1);
     // Frees every item, newest first; CurrentUndo becomes -1. Asked for from inside an
@@ -71,7 +73,7 @@ private:
 
     int32_t FMaxItems;
     int32_t FCurrentUndo = -1;
-    std::vector<TUndoItem *> FItems;
+    std::vector<std::unique_ptr<TUndoItem>> FItems;
     void finishBusy();
     bool FBusy = false;         // an item's Undo/Redo is running
     bool FClearPending = false; // Clear asked for while busy: done when the item returns

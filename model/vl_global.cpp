@@ -1,5 +1,13 @@
 #include "model/vl_global.h"
 
+#include "model/vl_asetukset.h"
+#include "platform/vl_format.h"
+#include "platform/vl_keyboard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 bool YN_Tulostus = false;
 bool YN_Esikatselu = false;
 bool YN_Varit = true;
@@ -26,13 +34,6 @@ void SetKieli(TKieli kieli)
 }
 
 // ---------------------------------------------------------------------------------------------
-#include "model/vl_asetukset.h"
-#include "platform/vl_format.h"
-#include "platform/vl_keyboard.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 TColor Suojakaista_Vari = 0x14CBEB; // RGB(235, 203, 20)
 

@@ -1,6 +1,14 @@
 #pragma once
 // Program-wide types, states and small helpers of the map model.
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // A map point: X easting, Y northing, Z height (metres, 80-bit extended), T the vertex tag of areas.
 struct XYZ_Type {
@@ -35,13 +43,6 @@ void SetKieli(TKieli kieli);
 
 // ---------------------------------------------------------------------------------------------
 // Program-wide values and tables of the drawing code.
-#include <QByteArray>
-#include <QList>
-#include <QPoint>
-#include <QString>
-#include <cstddef>
-#include <memory>
-#include <vector>
 
 // A colour in the Windows byte order 0x00BBGGRR (the same alias as the canvas's).
 using TColor = uint32_t;

@@ -59,7 +59,7 @@ bool kopioi(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &laji)
     k->KuvioLinkki = ATK->KuvioLinkki;
     k->SetMuutos(true);
     TK2 = Taso.AddKuvio(std::move(k));
-    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(TK2, udPL_to_PKL_copy));
+    g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(TK2, udPL_to_PKL_copy));
     return true;
 }
 
@@ -149,6 +149,6 @@ bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLal
     Taso.Data.HKL = true;
     k->SetMuutos(true);
     TK2 = Taso.AddKuvio(std::move(k));
-    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(TK2, udPL_to_PKL_copy));
+    g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(TK2, udPL_to_PKL_copy));
     return true;
 }

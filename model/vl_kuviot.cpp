@@ -105,17 +105,11 @@ bool TKuvio::CheckKuvioTyyppi_MK() const { return KuvioTyyppi == kMETSAKUVIO; }
 
 void TKuvio::WriteData(TStreamWriter &w) const
 {
-    Muutos = false;
-    if (YNHide) {
-        // A deleted figure is never stored; an empty payload would leave the stream unreadable,
-        // so refuse instead of writing a property without values.
-        throw EStreamError(TStreamErrorKind::WriteFailed,
-                           QStringLiteral("A hidden figure cannot be written"));
-    }
-    PPP1 = 0;
-    PPP2 = 0;
-    w.WriteInteger(PPP1);
-    w.WriteInteger(PPP2);
+    // A deleted figure is never stored: the writer leaves it out whole (IsStored).
+    if (YNHide)
+        return;
+    w.WriteInteger(0); // spare values
+    w.WriteInteger(0);
     w.WriteInteger(ID);
     w.WriteInteger(Tyyppi);
     w.WriteInteger(Param);

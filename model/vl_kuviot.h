@@ -56,9 +56,9 @@ public:
     TKuvio *Owner() const { return m_owner; }
     void SetOwner(TKuvio *owner) { m_owner = owner; }
 
-    // Spare header values, written as 0 by every part payload (the writer sets them).
-    mutable int32_t PPP_1 = 0;
-    mutable int32_t PPP_2 = 0;
+    // Spare header values as read; every part payload writes them as 0.
+    int32_t PPP_1 = 0;
+    int32_t PPP_2 = 0;
     // The renderer of the part's symbol, line style or fill (not owned; from the registry).
     TKuvio_tyyppi *KT = nullptr;
     // True when created; cleared by the drawing tools while the figure is still being drawn.
@@ -163,13 +163,13 @@ public:
     ~TKuvio() override;
 
     // ---- Fields, in their stored order.
-    mutable int32_t PPP1 = 0;
-    mutable int32_t PPP2 = 0;
+    int32_t PPP1 = 0;
+    int32_t PPP2 = 0;
     int32_t ID = 0;
     TCanvas *Canvas = nullptr; // the canvas of the draw call under way (null between calls)
     int32_t Tyyppi = 0;
     int32_t Param = 0;         // bit 0 caption shown, bit 1 height shown
-    mutable bool Muutos = false;
+    bool Muutos = false;
     QString KuvioTyyppi;
     QString KuvioTunnus;
     QString KuvioTunnus2;
@@ -225,6 +225,8 @@ public:
     QString PayloadName() const override { return QStringLiteral("VPRO3_KUVIO"); }
     void WriteData(TStreamWriter &w) const override;
     void ReadData(TStreamReader &r) override;
+    // A hidden (deleted) figure is never stored.
+    bool IsStored() const override { return !YNHide; }
     void ForEachStreamChild(const std::function<void(const TStreamable &)> &fn) const override;
     bool AcceptsChild(const TStreamable &child) const override;
     void AdoptChild(std::unique_ptr<TStreamable> child) override;

@@ -236,9 +236,8 @@ TPointData::TPointData(TKuvio *owner) : TCData(owner) {}
 
 void TPointData::WriteData(TStreamWriter &w) const
 {
-    PPP_1 = PPP_2 = 0;
-    w.WriteInteger(PPP_1);
-    w.WriteInteger(PPP_2);
+    w.WriteInteger(0); // spare values
+    w.WriteInteger(0);
     w.WriteInteger(Tyyppi);
     w.WriteInteger(int32_t(Param.Color));
     KirjoitaXY(w, Param.XYZ);
@@ -374,9 +373,8 @@ TPointLineData::TPointLineData(TKuvio *owner) : TCData(owner) {}
 
 void TPointLineData::WriteData(TStreamWriter &w) const
 {
-    PPP_1 = PPP_2 = 0;
-    w.WriteInteger(PPP_1);
-    w.WriteInteger(PPP_2);
+    w.WriteInteger(0); // spare values
+    w.WriteInteger(0);
     w.WriteInteger(Tyyppi);
     w.WriteInteger(int32_t(Param.Color));
     KirjoitaXY(w, Param.XYZ1);

@@ -191,8 +191,8 @@ class TPolyLineData : public TCData {
 public:
     explicit TPolyLineData(TKuvio *owner = nullptr);
 
-    mutable int32_t PPP_3 = 0;
-    mutable int32_t PPP_4 = 0;
+    int32_t PPP_3 = 0;
+    int32_t PPP_4 = 0;
     TXYZLista PointList;
     int32_t Tyyppi = 0;    // line type (renderer position)
     int32_t OsuPiste = -1; // vertex hit last
@@ -243,8 +243,8 @@ class TAreaData : public TCData {
 public:
     explicit TAreaData(TKuvio *owner = nullptr);
 
-    mutable int32_t PPP_3 = 0; // payload version
-    mutable int32_t PPP_4 = 0;
+    int32_t PPP_3 = 0; // payload version
+    int32_t PPP_4 = 0;
     TXYZLista PointList;
     int32_t AlueTyyppi = 0;       // area type (renderer position; the parcel tools use 999)
     int32_t OsuPiste = -1;

@@ -35,12 +35,10 @@ QString TAreaData::kuvioTyyppi() const
 
 void TAreaData::WriteData(TStreamWriter &w) const
 {
-    PPP_1 = PPP_2 = PPP_4 = 0;
-    PPP_3 = Versio;
-    w.WriteInteger(PPP_1);
-    w.WriteInteger(PPP_2);
-    w.WriteInteger(PPP_3);
-    w.WriteInteger(PPP_4);
+    w.WriteInteger(0); // spare values
+    w.WriteInteger(0);
+    w.WriteInteger(Versio);
+    w.WriteInteger(0);
     w.WriteInteger(AlueTyyppi);
     w.WriteInteger(int32_t(Param.Color));
     KirjoitaPisteet(w, PointList, true);

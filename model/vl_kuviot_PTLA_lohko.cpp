@@ -14,8 +14,8 @@
 #include "platform/vl_codec.h"
 #include "platform/vl_format.h"
 #include "platform/vl_paths.h"
+#include "platform/vl_tallennus.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -60,15 +60,15 @@ QString karttaTiedosto()
 }
 
 // Appends one line to lohkot.tmp; the file is created when missing. A customer's folder that is
-// not there was already warned of when the save emptied the list.
+// not there was already warned of when the save emptied the list; a line that cannot be added
+// leaves the list incomplete, and the user is told.
 void lisaaLohkoriviin(const QString &rivi)
 {
     if (!tilaKansioKaytossa())
         return;
-    QFile f(TTasot::LohkotTmp());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    f.write(vl::toCp1252(rivi + QStringLiteral("\r\n")));
+    QString syy;
+    if (!vl::LisaaTiedostoon(TTasot::LohkotTmp(), vl::toCp1252(rivi + QStringLiteral("\r\n")), &syy))
+        TTasot::LohkoriviPuuttuu(syy);
 }
 
 // Any of the [Linkki näytä] settings that put the leader line on growth parcels and compartments.
@@ -394,7 +394,7 @@ bool TAreaData::kirjoitaAnapiste()
         bytes += vl::toCp1252(r + QStringLiteral("\r\n"));
     const QString tied = tilaTiedosto(QStringLiteral("anapiste.dat"));
     QString syy;
-    if (!tilaKansioKaytossa() || !VL_KirjoitaTiedosto(vl::localPath(tied), bytes, &syy)) {
+    if (!tilaKansioKaytossa() || !vl::KirjoitaTiedosto(vl::localPath(tied), bytes, &syy)) {
         VL_KirjoitusVirhe(tied, syy);
         return false;
     }
@@ -495,7 +495,7 @@ bool kysyTunnus(TKuvio *k, Ennen ennen)
 bool TAreaData::EditTunnusPiste(QPoint P)
 {
     const bool ok = kysyTunnus(Owner(), [&](TKuvio &k, const QString &uusi) {
-        g_UndoStack.Submit(new TKartta_PL_Tunnus_UndoItem(&k, P, k.KuvioLinkki, uusi, udPL_Tunnus_edit));
+        g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnus_UndoItem>(&k, P, k.KuvioLinkki, uusi, udPL_Tunnus_edit));
     });
     OsuTekstiPiste = false;
     return ok;

@@ -45,9 +45,8 @@ uint8_t TTextData::TyyliLipuista(int32_t flags)
 
 void TTextData::WriteData(TStreamWriter &w) const
 {
-    PPP_1 = PPP_2 = 0;
-    w.WriteInteger(PPP_1);
-    w.WriteInteger(PPP_2);
+    w.WriteInteger(0); // spare values
+    w.WriteInteger(0);
     w.WriteText(Text);
     w.WriteInteger(int32_t(Font.Color));
     w.WriteInteger(Font.Size);

@@ -12,12 +12,10 @@ TPolyLineData::TPolyLineData(TKuvio *owner) : TCData(owner) {}
 void TPolyLineData::WriteData(TStreamWriter &w) const
 {
     // Always the header with the double-line values.
-    PPP_1 = 1;
-    PPP_2 = PPP_3 = PPP_4 = 0;
-    w.WriteInteger(PPP_1);
-    w.WriteInteger(PPP_2);
-    w.WriteInteger(PPP_3);
-    w.WriteInteger(PPP_4);
+    w.WriteInteger(1);
+    w.WriteInteger(0);
+    w.WriteInteger(0);
+    w.WriteInteger(0);
     w.WriteInteger(Tyyppi);
     w.WriteInteger(int32_t(Param.Color));
     w.WriteFloat(Param.KaksoisviivaLeveys);

@@ -140,14 +140,10 @@ TPerusKasvuLohko::~TPerusKasvuLohko() = default;
 
 void TPerusKasvuLohko::WriteData(TStreamWriter &w) const
 {
-    PPP_1 = 0;
-    PPP_2 = 0;
-    PPP_3 = 1;
-    PPP_4 = 0;
-    w.WriteInteger(PPP_1);
-    w.WriteInteger(PPP_2);
-    w.WriteInteger(PPP_3);
-    w.WriteInteger(PPP_4);
+    w.WriteInteger(0); // spare values, the payload version 1
+    w.WriteInteger(0);
+    w.WriteInteger(1);
+    w.WriteInteger(0);
     w.WriteInteger(int32_t(Param.Color));
     w.WriteListBegin();
     for (const TPKL_TunnusPisteTyyppi &t : TunnusPointList) {
@@ -451,6 +447,35 @@ TOsuiko TPerusKasvuLohko::Osuiko(QPoint P, XYZ_Type &AXYZ)
         }
     }
     return osui_Ohi;
+}
+
+bool TPerusKasvuLohko::OsuuKarttapisteeseen(const XYZ_Type &P)
+{
+    const long double zoom = g_State && g_State->KS && g_State->KS->WZoom > 0 ? g_State->KS->WZoom : 1;
+    const long double pisteVyo = 5 / zoom; // lahella: under 5 pixels on both axes
+    const long double viivaVyo = 6 / zoom;
+    auto lahella = [&](long double X, long double Y) {
+        return std::fabs(P.X - X) < pisteVyo && std::fabs(P.Y - Y) < pisteVyo;
+    };
+    for (const TPKL_TunnusPisteTyyppi &t : TunnusPointList)
+        if (lahella(t.TekstiPiste.X, t.TekstiPiste.Y) || lahella(t.TunnusPiste.X, t.TunnusPiste.Y))
+            return true;
+    for (const TPKL_PisteTyyppi &p : PointList)
+        if (p.Tyyppi != 0 && lahella(p.X, p.Y))
+            return true;
+    for (const TPKL_ViivaTyyppi &l : LineList) {
+        if (!validPoint(l.Alku) || !validPoint(l.Loppu))
+            continue;
+        const TPKL_PisteTyyppi &A = PointList[size_t(l.Alku)];
+        const TPKL_PisteTyyppi &B = PointList[size_t(l.Loppu)];
+        const long double f = std::hypot(B.X - A.X, B.Y - A.Y);
+        const long double ax = A.X - P.X, ay = A.Y - P.Y;
+        const long double bx = B.X - P.X, by = B.Y - P.Y;
+        if (f > 0 && std::fabs(ax * by - ay * bx) / f < viivaVyo && f > std::hypot(ax, ay) && f > std::hypot(bx, by))
+            return true;
+    }
+    TXYZLista A;
+    return MakeKL(P, A) && PointInXYZPolygon(P, A);
 }
 
 bool TPerusKasvuLohko::osui_annetun_alueen_sisalle(const std::vector<QPoint> &PL)
@@ -935,7 +960,7 @@ void TPerusKasvuLohko::undo_viivat_talleta()
     }
     redo_PointList = PointList;
     redo_LineList = LineList;
-    g_UndoStack.Submit(new TKartta_PLK_UndoItem(this, undo_PointList, redo_PointList, undo_LineList, redo_LineList,
+    g_UndoStack.Submit(std::make_unique<TKartta_PLK_UndoItem>(this, undo_PointList, redo_PointList, undo_LineList, redo_LineList,
                                                 udPKL_line_edit));
 }
 
@@ -951,7 +976,7 @@ void TPerusKasvuLohko::undo_tunnus_alusta() { undo_TunnusPointList = TunnusPoint
 void TPerusKasvuLohko::undo_tunnus_talleta()
 {
     redo_TunnusPointList = TunnusPointList;
-    g_UndoStack.Submit(new TKartta_PLK_UndoItem(this, undo_TunnusPointList, redo_TunnusPointList));
+    g_UndoStack.Submit(std::make_unique<TKartta_PLK_UndoItem>(this, undo_TunnusPointList, redo_TunnusPointList));
 }
 
 void TPerusKasvuLohko::undo_tunnus_tee(const TPKL_TunnusLista &p)

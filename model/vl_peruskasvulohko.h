@@ -122,8 +122,8 @@ public:
     TPKL_ViivaLista undo_LineList, redo_LineList;
     TPKL_TunnusLista undo_TunnusPointList, redo_TunnusPointList;
 
-    mutable int32_t PPP_3 = 0;
-    mutable int32_t PPP_4 = 0;
+    int32_t PPP_3 = 0;
+    int32_t PPP_4 = 0;
 
     // ---- Stream.
     QString StreamClassName() const override { return QStringLiteral("TPerusKasvuLohko"); }
@@ -144,6 +144,9 @@ public:
 
     // ---- Hits and queries. P is a window pixel.
     TOsuiko Osuiko(QPoint P, XYZ_Type &AXYZ) override;
+    // Osuiko's answer "anything but no hit" for a map point: its pixel zones are taken in
+    // metres at the current zoom, without rounding or clamping to the pixel box.
+    bool OsuuKarttapisteeseen(const XYZ_Type &P);
     bool osui_annetun_alueen_sisalle(const std::vector<QPoint> &PL);
     bool Osui_annetun_alueen_sisalle(const std::vector<QPoint> &PL) override { return osui_annetun_alueen_sisalle(PL); }
     bool Kasvu_Piste() const;

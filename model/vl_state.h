@@ -88,8 +88,6 @@ public:
     TLinkkiRasteri LINKKI_Rasteri[LINKKI_Max];
     TTulkki LINKKI_Tulkki[LINKKI_Max];
     int32_t LINKKI_Tulkki_count = 0;
-    // Soil-fertility bar pictures of the soil layer being painted (not owned; none outside that paint).
-    std::vector<QImage> *ViljKuva = nullptr;
 
     std::unique_ptr<TKarttaState> KS;   // the current view
     std::unique_ptr<TKarttaState> v_KS; // the saved view; WZoom -1 = none saved

@@ -3,6 +3,8 @@
 #include "model/vl_extended.h"
 #include "platform/vl_codec.h"
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -136,12 +138,16 @@ void TStreamWriter::writeLE(uint64_t v, int bytes)
 
 void TStreamWriter::WriteRootObject(const TStreamable &obj)
 {
+    if (!obj.IsStored())
+        return;
     m_data.append("TPF0", 4);
     WriteObjectBody(obj);
 }
 
 void TStreamWriter::WriteObjectBody(const TStreamable &obj)
 {
+    if (!obj.IsStored())
+        return;
     WriteShortString(obj.StreamClassName());
     WriteByte(0); // the object name is always empty
     WriteShortString(obj.PayloadName());
@@ -355,7 +361,16 @@ QString TStreamReader::ReadText()
     case vaUTF8String: {
         const qsizetype n = qsizetype(readLE(t == vaString ? 1 : 4));
         const char *p = take(n);
-        return t == vaUTF8String ? QString::fromUtf8(p, n) : vl::fromCp1252(p, n);
+        if (t != vaUTF8String)
+            return vl::fromCp1252(p, n);
+        // Bytes that are not UTF-8 are damage, never quietly replaced: the text may be a kind
+        // keyword that would stop matching on the next save.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        QString s = utf8(QByteArrayView(p, n));
+        if (utf8.hasError())
+            throw EStreamError::InvalidValue();
+        return s;
     }
     case vaWString: {
         const qsizetype n = qsizetype(readLE(4));

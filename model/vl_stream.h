@@ -8,7 +8,7 @@
 //
 // Writing: derive from TStreamable, implement StreamClassName/PayloadName/WriteData/ReadData,
 // and list children in ForEachStreamChild. TStreamWriter::WriteRootObject produces the bytes;
-// callers save them through QSaveFile.
+// callers save them through vl::KirjoitaTiedosto.
 // Reading: TStreamReader::ReadRootObject(obj) fills an object the caller created. Children are
 // created by class name from the registry and offered to the parent (AcceptsChild/AdoptChild).
 // A failure inside a payload goes through the guard (the "newer version or damaged" question);
@@ -93,6 +93,9 @@ public:
     virtual void WriteData(TStreamWriter &w) const = 0;
     virtual void ReadData(TStreamReader &r) = 0;
 
+    // False for an object that is left out of the stream whole (nothing at all is written).
+    virtual bool IsStored() const { return true; }
+
     // Children written after the properties (a figure's parts); default none.
     virtual void ForEachStreamChild(const std::function<void(const TStreamable &)> &fn) const {}
     // Whether a child created by class name may be read into this object (default: no child).
@@ -127,9 +130,9 @@ public:
     const QByteArray &Data() const { return m_data; }
     QByteArray TakeData();
 
-    // "TPF0" and the body of obj with all its children.
+    // "TPF0" and the body of obj with all its children; nothing for an object not stored.
     void WriteRootObject(const TStreamable &obj);
-    // A body without signature.
+    // A body without signature (nothing for an object not stored).
     void WriteObjectBody(const TStreamable &obj);
 
     // Payload items.
@@ -178,7 +181,9 @@ public:
     int32_t ReadInteger();         // vaInt8, vaInt16, vaInt32
     long double ReadFloat();       // vaExtended, vaDouble, vaInt8..vaInt32, vaInt64
     bool ReadBoolean();            // vaFalse, vaTrue
-    QString ReadText();            // vaString, vaLString (Windows-1252), vaWString, vaUTF8String
+    // vaString, vaLString (Windows-1252), vaWString, vaUTF8String (bytes that are not UTF-8 are
+    // "Invalid property value").
+    QString ReadText();
     QString ReadRawText();         // length byte and Windows-1252 bytes
     QString ReadShortString();     // length byte and UTF-8 bytes
     QStringList ReadShortStringList();

@@ -8,12 +8,12 @@
 #include "platform/vl_codec.h"
 #include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
+#include "platform/vl_tallennus.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -68,28 +68,6 @@ void InstallTasoYlos(ITasoYlos *y) { g_ylos = y; }
 
 // ---- File helpers ---------------------------------------------------------------------------
 
-bool VL_KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *virhe)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (virhe)
-            *virhe = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (virhe)
-            *virhe = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (virhe)
-            *virhe = f.errorString();
-        return false;
-    }
-    return true;
-}
-
 void VL_KirjoitusVirhe(const QString &tied, const QString &syy)
 {
     const bool ruotsi = Kieli_Ruotsi;
@@ -106,7 +84,7 @@ bool VL_SailytaVaurioitunut(const QString &path)
         return true; // nothing left to keep
     if (!lueTiedosto(path, alkup))
         return false;
-    return VL_KirjoitaTiedosto(path + QStringLiteral(".bak"), alkup);
+    return vl::KirjoitaTiedosto(path + QStringLiteral(".bak"), alkup);
 }
 
 bool TiiliNimiXY(const QString &nimi, long double &X, long double &Y)
@@ -672,7 +650,7 @@ bool TTaso::kirjoitaTiedosto(const QString &path, const QByteArray &bytes)
         }
     }
     QString syy;
-    if (!VL_KirjoitaTiedosto(path, bytes, &syy)) {
+    if (!vl::KirjoitaTiedosto(path, bytes, &syy)) {
         VL_KirjoitusVirhe(path, syy);
         return false;
     }
@@ -687,25 +665,15 @@ bool TTaso::Talleta()
         return true;
     Data.Bitit = Data.TiedostoBitit();
     const QString path = PaikallinenTied();
-    // Writing a figure clears its flag; keep them to put back when the write fails.
-    std::vector<bool> liput;
-    liput.reserve(Kuviot.size());
-    for (const auto &k : Kuviot)
-        liput.push_back(k->Muutos);
     QByteArray bytes;
     try {
         bytes = TasoTiedostoBytes();
     } catch (const std::exception &e) {
-        for (size_t i = 0; i < Kuviot.size(); ++i)
-            Kuviot[i]->Muutos = liput[i];
         VL_KirjoitusVirhe(path, QString::fromUtf8(e.what()));
         return false;
     }
-    if (!kirjoitaTiedosto(path, bytes)) {
-        for (size_t i = 0; i < Kuviot.size(); ++i)
-            Kuviot[i]->Muutos = liput[i];
+    if (!kirjoitaTiedosto(path, bytes))
         return false;
-    }
     // Parcel lines of the written layer for the field-subsidy program.
     if (YN_PL()) {
         for (const auto &k : Kuviot)
@@ -719,17 +687,34 @@ bool TTaso::Talleta()
             if (!k->GetHide())
                 k->Draw_BMP_KL(Data.Tyyppi);
     }
+    merkitseTallennetuksi();
+    return true;
+}
+
+void TTaso::merkitseTallennetuksi()
+{
     Muutos = false;
     for (const auto &k : Kuviot)
         if (!k->GetHide())
             k->Muutos = false;
-    return true;
 }
+
+bool TTaso::OmaTiedosto() const { return Data.Tyyppi == Taso_SHP || ylaPaate(Data.Tied) == QLatin1String(".V3T"); }
 
 void TTaso::PKL_to_KL(TCanvas *C) { ::PKL_to_KL(*this, C); }
 void TTaso::PMK_to_MK(TCanvas *C) { ::PMK_to_MK(*this, C); }
 
-bool TTaso::Talleta_shape_file() { return TasoYlos().Talleta_shape_file(*this, Shape.ShapeType); }
+bool TTaso::Talleta_shape_file()
+{
+    if (!TasoYlos().Talleta_shape_file(*this, Shape.ShapeType)) {
+        // Nothing was written (no writer, or it failed): the edits stay marked as unsaved.
+        VL_KirjoitusVirhe(PaikallinenTied(), QString());
+        return false;
+    }
+    if (Data.Tyyppi == Taso_SHP)
+        merkitseTallennetuksi();
+    return true;
+}
 
 // ---- State queries --------------------------------------------------------------------------
 

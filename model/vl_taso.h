@@ -145,7 +145,7 @@ public:
     virtual bool LisaaPLSivuNakyy() const { return false; }
     virtual bool LisaaMRSivuNakyy() const { return false; }
     // Writes the layer as a shapefile of the given shape type (1, 3, 5, other = all three);
-    // false when nothing could be written.
+    // false when nothing could be written (the layer then tells the user).
     virtual bool Talleta_shape_file(TTaso &Taso, int32_t ShapeType) { return false; }
     // Leaves edit mode in the main window: the tool pages of the edit kinds hidden, the general
     // pages shown, the zoom page selected.
@@ -211,7 +211,12 @@ public:
     // Writes the layer file (only for a .V3T name); false after telling the user of a failed
     // write, and then Muutos and the figure flags stay as they were.
     bool Talleta();
+    // Writes the layer through the shapefile writer; false after telling the user when nothing
+    // was written, and then the flags stay. A shapefile layer written is no longer changed.
     bool Talleta_shape_file();
+    // The layer has a file of its own that a save writes (a layer file or a shapefile); the
+    // record of any other layer lives only in the map file.
+    bool OmaTiedosto() const;
     // The layer file bytes: header and every visible figure (no parcel lines).
     QByteArray TasoTiedostoBytes() const;
     // The local path of the layer file, picture or shapefile.
@@ -267,6 +272,7 @@ private:
     void piirraVilj(TCanvas &C);
     void piirraMuut(TCanvas &C);
     bool kirjoitaTiedosto(const QString &path, const QByteArray &bytes);
+    void merkitseTallennetuksi(); // Muutos and every visible figure's flag cleared
 
     QString m_vauriotied; // local path of a layer file that was read damaged
 };
@@ -282,8 +288,6 @@ bool TiiliNimiXY(const QString &nimi, long double &X, long double &Y);
 // folder and the link-file name of the central state); empty when the file cannot be read.
 TViljKuvaLista LueViljKuvat(const QString &analyysi);
 
-// Writes bytes to a local path through QSaveFile; false with the reason in virhe.
-bool VL_KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *virhe = nullptr);
 // Tells the user that a file could not be written (in the chosen language).
 void VL_KirjoitusVirhe(const QString &tied, const QString &syy);
 // Keeps a damaged original as "<path>.bak" (replacing an older copy); false when it could

@@ -4,11 +4,13 @@
 #include "model/vl_asetukset.h"
 #include "model/vl_hooks.h"
 #include "model/vl_kopiot.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_state.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
+#include "platform/vl_tallennus.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +54,7 @@ public:
     void PL_Tunnus_Kasvulohkot(const XYZ_Type &P, const QString &tunnus) override
     {
         if (g_Tasot && g_State)
-            g_Tasot->Muuta_PL_tunnus_of_PKL(g_State->XYZ_to_XY(P), tunnus);
+            g_Tasot->Muuta_PL_tunnus_of_PKL(P, tunnus);
     }
     void BMP_Kulmat(TTaso *Taso, const XYZ_Type &Min, const XYZ_Type &Max) override
     {
@@ -184,15 +186,17 @@ bool TTasot::kirjoitaKartta(const QString &Tied)
         return false;
     }
     QString syy;
-    if (!VL_KirjoitaTiedosto(path, bytes, &syy)) {
+    if (!vl::KirjoitaTiedosto(path, bytes, &syy)) {
         VL_KirjoitusVirhe(path, syy);
         return false;
     }
     if (vaurio)
         m_vauriotied.clear();
-    // The records are in the map file now.
+    // The records are in the map file now; a layer with a file of its own stays changed until
+    // that file is written (its header carries the name, analysis, date and lock too).
     for (auto &t : TasoList)
-        t->Muutos = false;
+        if (!t->OmaTiedosto())
+            t->Muutos = false;
     return true;
 }
 
@@ -222,6 +226,14 @@ void TTasot::lahetaTarkistus()
     l.CloseDDE();
 }
 
+bool TTasot::kirjoitaTaso(TTaso &t)
+{
+    if (t.Data.Tyyppi == Taso_SHP)
+        return t.Talleta_shape_file();
+    t.PoistaTiiliMerkki();
+    return t.Talleta();
+}
+
 bool TTasot::Talleta()
 {
     if (!g_State)
@@ -236,17 +248,14 @@ bool TTasot::Talleta()
         TTaso &t = *TasoList[size_t(i)];
         if (t.Muokattava())
             lopetaMuokkaus(i);
-        if (t.Data.Tyyppi == Taso_SHP) {
-            t.Talleta_shape_file();
-        } else if (t.YN_PL()) {
+        if (t.YN_PL()) {
             // Only the first base-parcel layer is written by the save command.
             if (ensimmainenPL) {
                 ensimmainenPL = false;
                 ok = t.Talleta() && ok;
             }
         } else {
-            t.PoistaTiiliMerkki();
-            ok = t.Talleta() && ok;
+            ok = kirjoitaTaso(t) && ok;
         }
     }
     if (KopioiLohkotDat() && Asetus_Linkki)
@@ -263,20 +272,16 @@ bool TTasot::SaveAs_Kartta(const QString &Tied)
     g_State->KarttaFile = Tied;
     for (int i = 0; i < Count(); ++i)
         talletus_taso_resetointi(i);
+    // Every growth-parcel layer was made again: no undo item may name the old parcels.
+    g_UndoStack.Clear();
     if (!kirjoitaKartta(Tied)) {
         g_State->KarttaFile = vanha;
         return false;
     }
     Muutos = false;
     bool ok = true;
-    for (auto &t : TasoList) {
-        if (t->Data.Tyyppi == Taso_SHP) {
-            t->Talleta_shape_file();
-        } else {
-            t->PoistaTiiliMerkki();
-            ok = t->Talleta() && ok;
-        }
-    }
+    for (auto &t : TasoList)
+        ok = kirjoitaTaso(*t) && ok;
     return ok;
 }
 
@@ -287,8 +292,6 @@ void TTasot::UnDo_Kartta()
     const QString tied = g_State->KarttaFile;
     Muutos = false;
     Clear();
-    for (auto &t : TasoList)
-        t->Muutos = false;
     Read_Kartta(tied); // no question: nothing is left to save
     Read();
 }
@@ -327,7 +330,7 @@ bool TTasot::CanClose(bool srk_aktivoi)
             kaikki = v == mrAll;
         }
         if (kirjoita)
-            ok = t.Talleta() && ok;
+            ok = (t.Data.Tyyppi == Taso_SHP ? t.Talleta_shape_file() : t.Talleta()) && ok;
     }
     if (!ok)
         return false; // a layer the user chose to keep could not be written
@@ -351,15 +354,28 @@ void TTasot::Close_Tasot()
 QString TTasot::LohkotTmp() { return vl::localPath(liita(tilaDir(), QStringLiteral("lohkot.tmp"))); }
 QString TTasot::LohkotDat() { return vl::localPath(liita(tilaDir(), QStringLiteral("lohkot.dat"))); }
 
+namespace {
+bool g_lohkoriviPuuttuu = false; // told already since lohkot.tmp was last emptied
+} // namespace
+
+void TTasot::LohkoriviPuuttuu(const QString &syy)
+{
+    if (g_lohkoriviPuuttuu)
+        return;
+    g_lohkoriviPuuttuu = true;
+    VL_KirjoitusVirhe(LohkotTmp(), syy);
+}
+
 bool TTasot::TyhjennaLohkotTmp()
 {
+    g_lohkoriviPuuttuu = false;
     const QString kansio = tilaDir();
     if (kansio.isEmpty() || vl::isUnsetFolder(kansio) || !vl::folderExists(kansio)) {
         varoitaLohkot(kansio);
         return false;
     }
     QString syy;
-    if (!VL_KirjoitaTiedosto(LohkotTmp(), QByteArray(), &syy)) {
+    if (!vl::KirjoitaTiedosto(LohkotTmp(), QByteArray(), &syy)) {
         VL_KirjoitusVirhe(LohkotTmp(), syy);
         return false;
     }
@@ -375,7 +391,7 @@ bool TTasot::KopioiLohkotDat()
     if (rivit.isEmpty())
         return false;
     QString syy;
-    if (!VL_KirjoitaTiedosto(LohkotDat(), rivit, &syy)) {
+    if (!vl::KirjoitaTiedosto(LohkotDat(), rivit, &syy)) {
         VL_KirjoitusVirhe(LohkotDat(), syy);
         return false;
     }
@@ -535,6 +551,30 @@ void TTasot::Muuta_PL_tunnus_of_PKL(QPoint P, const QString &S)
             TK->KuvioLinkki = S;
             TK->SetMuutos(true);
             t.PKL_to_KL(nullptr);
+        }
+    }
+}
+
+void TTasot::Muuta_PL_tunnus_of_PKL(const XYZ_Type &P, const QString &S)
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TTaso &t = *TasoList[size_t(i)];
+        if (!t.YN_KL())
+            continue;
+        for (auto it = t.Kuviot.rbegin(); it != t.Kuviot.rend(); ++it) {
+            TKuvio &k = **it;
+            if (k.GetHide() || !k.CheckKuvioTyyppi_PKL())
+                continue;
+            const bool osui = std::any_of(k.Parts().begin(), k.Parts().end(), [&](const auto &o) {
+                TPerusKasvuLohko *g = o->AsPerusKasvuLohko();
+                return g && g->OsuuKarttapisteeseen(P);
+            });
+            if (!osui)
+                continue;
+            k.KuvioLinkki = S;
+            k.SetMuutos(true);
+            t.PKL_to_KL(nullptr);
+            break;
         }
     }
 }

@@ -73,6 +73,9 @@ public:
     bool YN_KLtaso_kartalla();
     bool YN_Viljavuustaso_kartalla();
     void Muuta_PL_tunnus_of_PKL(QPoint P, const QString &S);
+    // The same for the graph at the map point P, found without the pixel transform (whose
+    // clamping would move a point outside the view to a corner of the clamp box).
+    void Muuta_PL_tunnus_of_PKL(const XYZ_Type &P, const QString &S);
     void Muuta_MR_tunnus_of_PMK(QPoint P, const QString &S);
     void talletus_taso_resetointi(int Loop);
     void Talleta_as_Shape_File();
@@ -86,11 +89,16 @@ public:
     static bool TyhjennaLohkotTmp();
     // Copies lohkot.tmp to lohkot.dat when it holds anything; true when lines were copied.
     static bool KopioiLohkotDat();
+    // A parcel line could not be added to lohkot.tmp: the write error is shown, once until the
+    // list is emptied again.
+    static void LohkoriviPuuttuu(const QString &syy);
 
 private:
     void lopetaMuokkaus(int i);
     void lahetaTarkistus();
     bool kirjoitaKartta(const QString &Tied);
+    // The layer's own file: a shapefile through its writer, a layer file (tile markers deleted).
+    static bool kirjoitaTaso(TTaso &t);
 
     QString m_vauriotied;
 };

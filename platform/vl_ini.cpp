@@ -1,10 +1,10 @@
 #include "platform/vl_ini.h"
 
 #include "platform/vl_codec.h"
+#include "platform/vl_tallennus.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -324,14 +324,9 @@ bool TIniFile::UpdateFile()
         return false;
     }
     if (!m_loaded) return false; // never replace a file that could not be read
-    QSaveFile f(m_fileName);
-    if (!f.open(QIODevice::WriteOnly)) {
-        m_error = f.errorString();
-        return false;
-    }
-    f.write(ToBytes());
-    if (!f.commit()) {
-        m_error = f.errorString();
+    QString syy;
+    if (!vl::KirjoitaTiedosto(m_fileName, ToBytes(), &syy)) {
+        m_error = syy;
         return false;
     }
     m_dirty = false;

@@ -5,7 +5,7 @@
 // included); the first section and the first key of a name win. Values are kept literally
 // apart from the blanks around them. Writing a key updates its line in place or adds it at the
 // end of its section; every other line (comments, unknown keys, bad lines) keeps its bytes.
-// Changes are held in memory and written by UpdateFile through QSaveFile; the destructor
+// Changes are held in memory and written by UpdateFile through vl::KirjoitaTiedosto; the destructor
 // writes pending changes too (best effort). A file that exists but cannot be read is never
 // overwritten.
 #include <QByteArray>

@@ -40,9 +40,8 @@ public:
     QString PayloadName() const override { return QStringLiteral("TESTI_OSA"); }
     void WriteData(TStreamWriter &w) const override
     {
-        PPP_1 = PPP_2 = 0;
-        w.WriteInteger(PPP_1);
-        w.WriteInteger(PPP_2);
+        w.WriteInteger(0);
+        w.WriteInteger(0);
         w.WriteInteger(arvo);
     }
     void ReadData(TStreamReader &r) override
@@ -207,8 +206,9 @@ TEST_F(KuvioTest, PayloadWithPartsAsChildrenRoundTripsByteForByte)
         + hex("09") + "TTestiOsa" + hex("00 09") + "TESTI_OSA" + hex("0200 0200 0202 00 00")
         + hex("00");
     EXPECT_EQ(w.Data().toHex(' '), odotettu.toHex(' '));
-    EXPECT_FALSE(k.GetMuutos());
-    EXPECT_EQ(k.PPP1, 0);
+    // The writer changes nothing of the figure: its caller clears the flag once the file is in place.
+    EXPECT_TRUE(k.GetMuutos());
+    EXPECT_EQ(k.PPP1, 5);
 
     TKuvio luettu;
     luettu.SetMuutos(true);
@@ -251,14 +251,18 @@ TEST_F(KuvioTest, ReadingRefusesAChildThatIsNotAPart)
     EXPECT_EQ(k.PartCount(), 0);
 }
 
-TEST_F(KuvioTest, AHiddenFigureIsNeverWritten)
+TEST_F(KuvioTest, AHiddenFigureWritesNothingAndKeepsItsFlag)
 {
     TKuvio k;
     osa(k, 1);
+    k.SetMuutos(true);
     k.SetHide();
     TStreamWriter w;
-    EXPECT_THROW(w.WriteRootObject(k), EStreamError);
-    EXPECT_FALSE(k.GetMuutos());
+    EXPECT_NO_THROW(w.WriteRootObject(k));
+    EXPECT_NO_THROW(w.WriteObjectBody(k));
+    EXPECT_NO_THROW(k.WriteData(w));
+    EXPECT_TRUE(w.Data().isEmpty());
+    EXPECT_TRUE(k.GetMuutos());
 }
 
 TEST_F(KuvioTest, LayerExampleFigureWithARealPointPartIsExact)

@@ -375,6 +375,26 @@ TEST_F(PTLATest, SavedParcelsAppendTheirLinesToTheParcelListCreatingIt)
     EXPECT_EQ(lueTiedosto(tied), rivi1 + QByteArray(";KL;2024;7;C;;;1.00;C:\\K\\m.V3K\r\n") + rivi1);
 }
 
+TEST_F(PTLATest, ParcelLineThatCannotBeAddedIsReportedOncePerSave)
+{
+    state.Tila_DIR = vl_test::tempDir();
+    state.KarttaFile = QStringLiteral("/m.V3K");
+    vl_test::MessageRecorder viestit;
+    ASSERT_TRUE(TTasot::TyhjennaLohkotTmp()); // a save begins
+    // A device that is always full stands for the customer's folder running out of space.
+    const QString tied = TTasot::LohkotTmp();
+    ASSERT_TRUE(QFile::remove(tied));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), tied));
+    auto pl = alueKuvio(QStringLiteral("PERUSLOHKO"), nelio);
+    auto kl = alueKuvio(QStringLiteral("KASVULOHKO"), nelio);
+    pl->Draw_BMP_PL();
+    kl->Draw_BMP_KL(2024);
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.contains(tied)) << qPrintable(viestit.last().Msg);
+    EXPECT_EQ(viestit.last().Caption, QStringLiteral("Virhe"));
+    EXPECT_EQ(viestit.last().DlgType, mtError);
+}
+
 TEST_F(PTLATest, SoilSampleLinesOnlyForPointsInsideClearOfTheBorder)
 {
     auto k = alueKuvio(QStringLiteral("KASVULOHKO"), nelio);

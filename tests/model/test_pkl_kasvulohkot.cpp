@@ -4,6 +4,7 @@
 #include "model/vl_kopiot.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
+#include "model/vl_undo_kartta.h"
 #include "model/vl_undo_plk.h"
 #include "platform/vl_codec.h"
 #include "support/vl_fake_messages.h"
@@ -426,6 +427,96 @@ TEST_F(RegenerointiTest, HiddenGraphMakesNothing)
     for (const auto &k : taso.Kuviot)
         mk += k->KuvioTyyppi == QString::fromUtf8("METSÄKUVIO");
     EXPECT_EQ(mk, 2);
+}
+
+// ---- Undo of a base parcel's identifier ------------------------------------------------------
+
+class TunnusUndoTest : public KasvulohkoTest {
+protected:
+    void SetUp() override
+    {
+        KasvulohkoTest::SetUp();
+        tasot = std::make_unique<TTasot>(); // installs the layer list's undo work
+        g_Tasot = tasot.get();
+        auto kl = std::make_unique<TTaso>();
+        kl->Data.Tyyppi = 2026;
+        kl->Status = 1;
+        taso = tasot->AddTaso(std::move(kl));
+        auto k = graafiKuvio(g);
+        k->KuvioLinkki = "456"; // relabelled with the base parcel when the identifier was edited
+        jaettuNelio(*g);
+        g->AddTunnusPiste(M(25, 50), M(25, 60), 1, "", "A", "");
+        g->AddTunnusPiste(M(75, 50), M(75, 60), 1, "", "B", "");
+        graafi = taso->AddKuvio(std::move(k));
+        // Another parcel's graph far off, at the corner a clamped pixel would stand for.
+        auto muu = graafiKuvio(g2);
+        muu->KuvioLinkki = "999";
+        TAreaData a;
+        a.PointList = {M(15000, -15000), M(15100, -15000), M(15100, -14900), M(15000, -14900)};
+        g2->Make_PL_to_KL(&a);
+        g2->AddTunnusPiste(M(15050, -14950), M(15050, -14940), 1, "", "A", "");
+        toinen = taso->AddKuvio(std::move(muu));
+        pl.KuvioTyyppi = "PERUSLOHKO";
+        pl.KuvioLinkki = "456";
+    }
+    void TearDown() override
+    {
+        g_UndoStack.Clear();
+        g_Tasot = nullptr;
+        tasot.reset();
+        KasvulohkoTest::TearDown();
+    }
+    QStringList kasvulohkot() const
+    {
+        QStringList r;
+        for (const auto &k : taso->Kuviot)
+            if (!k->GetHide() && k->KuvioTyyppi == "KASVULOHKO")
+                r << k->KuvioLinkki + k->Kuvio_KL_kir;
+        r.sort();
+        return r;
+    }
+
+    std::unique_ptr<TTasot> tasot;
+    TTaso *taso = nullptr;
+    TPerusKasvuLohko *g = nullptr, *g2 = nullptr;
+    TKuvio *graafi = nullptr, *toinen = nullptr;
+    TKuvio pl;
+    MessageRecorder rec;
+};
+
+TEST_F(TunnusUndoTest, UndoFindsTheGraphByItsMapPointAfterAZoomInOrALongPan)
+{
+    struct Rivi {
+        const char *nimi;
+        long double zoom, minX, minY;
+    };
+    for (const Rivi &r : {Rivi{"zoom-in", 2000, 20, 35}, Rivi{"long pan", 1, 200000, -300000}}) {
+        SCOPED_TRACE(r.nimi);
+        state.KS->WZoom = 1;
+        state.KS->WMinXYZ = M(-100, -100);
+        graafi->KuvioLinkki = "456";
+        pl.KuvioLinkki = "456";
+        // The identifier was edited at the pixel of the map point (30, 40), inside face A.
+        g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnus_UndoItem>(&pl, px(30, 40), "123", "456",
+                                                                          udPL_Tunnus_edit));
+        state.KS->WZoom = r.zoom;
+        state.KS->WMinXYZ = M(r.minX, r.minY);
+        const QPoint nyt = state.XYZ_to_XY(M(30, 40));
+        int lo = 0, hi = 0;
+        TState::ClampBox(lo, hi);
+        ASSERT_TRUE(nyt.x() == lo || nyt.x() == hi) << "the point must lie beyond the clamp box";
+
+        g_UndoStack.Undo(1);
+        EXPECT_EQ(pl.KuvioLinkki, "123");
+        EXPECT_EQ(graafi->KuvioLinkki, "123");
+        EXPECT_EQ(toinen->KuvioLinkki, "999");
+        EXPECT_EQ(kasvulohkot(), QStringList({"123A", "123B", "999A"}));
+        g_UndoStack.Redo(1);
+        EXPECT_EQ(graafi->KuvioLinkki, "456");
+        EXPECT_EQ(kasvulohkot(), QStringList({"456A", "456B", "999A"}));
+        EXPECT_EQ(toinen->KuvioLinkki, "999");
+        g_UndoStack.Clear();
+    }
 }
 
 // ---- Copies ----------------------------------------------------------------------------------

@@ -277,6 +277,37 @@ TEST_F(StreamTest, TypedTextChoosesItsEncoding)
     EXPECT_EQ(r.ReadText(), QStringLiteral("€"));
 }
 
+TEST_F(StreamTest, TypedUtf8TextThatIsNotUtf8IsAnInvalidValue)
+{
+    const struct {
+        const char *bytes;
+        bool ok;
+    } cases[] = {
+        {"14 0B 00 00 00 4D 45 54 53 C3 84 52 45 55 4E 41", true}, // METSÄREUNA
+        {"14 03 00 00 00 EF BB BF", true},                         // a byte-order mark is kept as text
+        {"14 0B 00 00 00 4D 45 54 53 C3 04 52 45 55 4E 41", false}, // a broken continuation byte
+        {"14 0A 00 00 00 4D 45 54 53 C4 52 45 55 4E 41", false},    // Windows-1252 Ä
+        {"14 02 00 00 00 41 C3", false},                            // cut inside a character
+        {"14 02 00 00 00 C0 80", false},                            // overlong
+        {"14 03 00 00 00 ED A0 80", false},                         // a surrogate
+    };
+    for (const auto &c : cases) {
+        TStreamReader r(hex(c.bytes));
+        if (c.ok) {
+            EXPECT_NO_THROW(r.ReadText()) << c.bytes;
+            continue;
+        }
+        try {
+            r.ReadText();
+            ADD_FAILURE() << "read as text: " << c.bytes;
+        } catch (const EStreamError &e) {
+            EXPECT_EQ(e.Kind(), TStreamErrorKind::InvalidPropertyValue) << c.bytes;
+        }
+    }
+    TStreamReader r(hex("14 03 00 00 00 EF BB BF"));
+    EXPECT_EQ(r.ReadText(), QString(QChar(0xFEFF)));
+}
+
 TEST_F(StreamTest, FloatReaderTakesEveryNumericFormAndOtherReadersRefuseWrongTypes)
 {
     const struct {

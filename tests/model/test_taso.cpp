@@ -274,6 +274,28 @@ TEST_F(TasoFile, DamagedFileKeepsWhatWasReadAndIsBackedUpBeforeTheFirstWrite)
     EXPECT_EQ(LueTiedosto(polku(QStringLiteral("a.V3T.bak"))), katkaistu);
 }
 
+TEST_F(TasoFile, BrokenUtf8KindIsDamageNotASilentReplacement)
+{
+    TTaso *t = uusiTaso(QStringLiteral("A"), Taso_MR, QStringLiteral("mr.V3T"));
+    t->AddKuvio(PisteKuvio(1, 1));
+    t->AddKuvio(PisteKuvio(2, 2, QStringLiteral("METS\u00C4REUNA")));
+    ASSERT_TRUE(t->Talleta());
+    QByteArray vaurio = LueTiedosto(polku(QStringLiteral("mr.V3T")));
+    const qsizetype i = vaurio.indexOf("METS\xC3\x84REUNA");
+    ASSERT_GT(i, 0);
+    vaurio[i + 5] = '\x04'; // one broken byte
+    ASSERT_TRUE(KirjoitaTiedosto(polku(QStringLiteral("mr.V3T")), vaurio));
+
+    TTaso l;
+    l.Data.Tied = QStringLiteral("mr.V3T");
+    l.ReadKuviot(true);
+    EXPECT_EQ(kysymykset, 1);
+    EXPECT_TRUE(l.Vaurioitunut());
+    EXPECT_EQ(l.Kuviot.size(), 1u); // the figure before the damage
+    ASSERT_TRUE(l.Talleta());
+    EXPECT_EQ(LueTiedosto(polku(QStringLiteral("mr.V3T.bak"))), vaurio);
+}
+
 TEST_F(TasoFile, OkToTheDamageQuestionEndsTheProgram)
 {
     int loput = 0;

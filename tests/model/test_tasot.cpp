@@ -2,10 +2,13 @@
 // tile markers, extents and failures that must leave every file as it was.
 #include "model/vl_asetukset.h"
 #include "tests/model/test_taso_apu.h"
+#include "tests/platform/vl_taysi_levy.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace vl_test;
 
@@ -255,7 +258,7 @@ TEST_F(Tasot, SavingEndsEditingRegeneratesAndEmptiesTheUndoStack)
     kl->Status2 = 1;
     // A growth parcel without a graph: regeneration does away with it before the layer is written.
     TKuvio *vanha = kl->AddKuvio(PisteKuvio(1, 1, QStringLiteral("KASVULOHKO")));
-    g_UndoStack.Submit(new TyhjaUndo);
+    g_UndoStack.Submit(std::make_unique<TyhjaUndo>());
     state->KarttaFile = kartta();
     ASSERT_TRUE(tasot->Talleta());
     EXPECT_EQ(kl->Status2, 0);
@@ -334,7 +337,7 @@ TEST_F(Tasot, RevertReadsTheMapAgainAndEmptiesTheUndoStack)
     ASSERT_TRUE(tasot->Talleta());
     tasot->Taso(0)->AddKuvio(PisteKuvio(2, 2));
     tasot->Muutos = true;
-    g_UndoStack.Submit(new TyhjaUndo);
+    g_UndoStack.Submit(std::make_unique<TyhjaUndo>());
     tasot->UnDo_Kartta();
     EXPECT_EQ(g_UndoStack.Count(), 0);
     ASSERT_EQ(tasot->Count(), 1);
@@ -342,7 +345,7 @@ TEST_F(Tasot, RevertReadsTheMapAgainAndEmptiesTheUndoStack)
     EXPECT_FALSE(tasot->Muutos);
     EXPECT_EQ(msgs->count(), 0);
 
-    g_UndoStack.Submit(new TyhjaUndo);
+    g_UndoStack.Submit(std::make_unique<TyhjaUndo>());
     ASSERT_TRUE(tasot->Read_Kartta(kartta()));
     EXPECT_EQ(g_UndoStack.Count(), 0);
 }
@@ -354,7 +357,9 @@ TEST_F(Tasot, SaveAsWritesLayersBesideTheNewMapAndShapefilesThroughTheWriter)
     s->Shape.ShapeType = 5;
     state->KarttaFile = kartta();
     ASSERT_TRUE(QDir().mkpath(polku(QStringLiteral("uusi"))));
+    g_UndoStack.Submit(std::make_unique<TyhjaUndo>());
     ASSERT_TRUE(tasot->SaveAs_Kartta(polku(QStringLiteral("uusi/k.V3K"))));
+    EXPECT_EQ(g_UndoStack.Count(), 0);
     EXPECT_EQ(state->KarttaFile, polku(QStringLiteral("uusi/k.V3K")));
     EXPECT_TRUE(QFileInfo::exists(polku(QStringLiteral("uusi/k.V3K"))));
     EXPECT_TRUE(QFileInfo::exists(polku(QStringLiteral("uusi/a.V3T"))));
@@ -425,6 +430,106 @@ TEST_F(Tasot, AnalysisPointsOfShownSoilLayersWithTheirDate)
     QStringList L;
     tasot->Get_anal_pisteet(L);
     EXPECT_EQ(L, QStringList({"TASO", "AN7", "2.1.1900", "PISTE", "10.13", "20.00", "N1"}));
+}
+
+TEST_F(Tasot, FullDiskSaveKeepsTheMapAndItsLayersAndTellsTheUser)
+{
+    TaysiLevy levy;
+    if (!levy.ok())
+        GTEST_SKIP() << "no right to mount a tmpfs";
+    state->Tila_DIR = state->Kartta_DIR = levy.polku(QString());
+    state->KarttaFile = levy.polku(QStringLiteral("farm.V3K"));
+    TTaso *t = uusiTaso(QStringLiteral("Pellot"), 1, QStringLiteral("pellot.V3T"));
+    t->AddKuvio(PisteKuvio(1, 1));
+    ASSERT_TRUE(tasot->Talleta());
+    const QByteArray karttaEnnen = LueTiedosto(state->KarttaFile);
+    const QByteArray tasoEnnen = LueTiedosto(levy.polku(QStringLiteral("pellot.V3T")));
+    ASSERT_FALSE(karttaEnnen.isEmpty());
+    ASSERT_FALSE(tasoEnnen.isEmpty());
+
+    TKuvio *uusi = t->AddKuvio(PisteKuvio(2, 2));
+    uusi->Muutos = true;
+    t->SetMuutos();
+    ASSERT_TRUE(levy.tayta());
+    msgs->clear();
+    EXPECT_FALSE(tasot->Talleta());
+    EXPECT_EQ(LueTiedosto(state->KarttaFile), karttaEnnen);
+    EXPECT_EQ(LueTiedosto(levy.polku(QStringLiteral("pellot.V3T"))), tasoEnnen);
+    ASSERT_GE(msgs->count(), 1);
+    EXPECT_TRUE(msgs->last().Msg.contains(state->KarttaFile)) << qPrintable(msgs->last().Msg);
+    EXPECT_TRUE(tasot->Muutos);
+    EXPECT_TRUE(t->Muutos);
+    EXPECT_TRUE(uusi->Muutos);
+
+    // The layer file alone, written while the map file fits.
+    levy.vapauta();
+    ASSERT_TRUE(tasot->Save_Kartta());
+    ASSERT_TRUE(levy.tayta());
+    msgs->clear();
+    EXPECT_FALSE(t->Talleta());
+    EXPECT_EQ(LueTiedosto(levy.polku(QStringLiteral("pellot.V3T"))), tasoEnnen);
+    EXPECT_EQ(msgs->count(), 1);
+    EXPECT_TRUE(t->Muutos);
+    EXPECT_TRUE(uusi->Muutos);
+    EXPECT_FALSE(t->CanClose());
+}
+
+TEST_F(Tasot, ShapefileLayerNotWrittenIsReportedAndNeverCountedAsSaved)
+{
+    struct Rivi {
+        const char *nimi;
+        std::function<bool()> tallenna;
+    };
+    const std::vector<Rivi> rivit = {
+        {"save", [this] { return tasot->Talleta(); }},
+        {"save as", [this] { return tasot->SaveAs_Kartta(polku(QStringLiteral("toinen.V3K"))); }},
+        {"close with Yes", [this] {
+             msgs->answer({mrYes, mrYes});
+             return tasot->CanClose(false);
+         }},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        tasot->Clear();
+        state->KarttaFile = kartta();
+        TTaso *s = uusiTaso(QStringLiteral("s"), Taso_SHP, QStringLiteral("s.SHP"));
+        TKuvio *k = s->AddKuvio(PisteKuvio(1, 1));
+        k->Muutos = true;
+        s->SetMuutos();
+        msgs->clear();
+        ylos.ShapeTulos = false; // no writer, or it failed
+        EXPECT_FALSE(r.tallenna());
+        EXPECT_TRUE(msgs->texts().join(QLatin1Char('|')).contains(QStringLiteral("s.SHP")));
+        EXPECT_TRUE(k->Muutos);
+        EXPECT_FALSE(s->CanClose());
+
+        ylos.ShapeTulos = true;
+        msgs->clear();
+        EXPECT_TRUE(r.tallenna());
+        EXPECT_TRUE(s->CanClose());
+    }
+}
+
+TEST_F(Tasot, CloseWithYesWritesALayerWhoseOnlyChangeIsItsHeader)
+{
+    TTaso *t = uusiTaso(QStringLiteral("vilj"), Taso_Vilj, QStringLiteral("vilj.V3T"));
+    t->AddKuvio(PisteKuvio(1, 1, QStringLiteral("VILJPISTE")));
+    state->KarttaFile = kartta();
+    ASSERT_TRUE(tasot->Talleta());
+    t->Data.Analyysi = QStringLiteral("AN9");
+    t->Data.Paivays = 45001;
+    t->Data.Lukko = true;
+    t->SetMuutos();
+    msgs->answer({mrYes, mrYes});
+    ASSERT_TRUE(tasot->CanClose(false));
+    EXPECT_EQ(msgs->count(), 2); // the map, then the layer
+    EXPECT_EQ(LueTiedosto(polku(QStringLiteral("vilj.V3T"))), t->TasoTiedostoBytes());
+    TTaso luettu;
+    ASSERT_TRUE(luettu.LueTasoTiedosto(LueTiedosto(polku(QStringLiteral("vilj.V3T")))));
+    EXPECT_EQ(luettu.Data.Analyysi, QStringLiteral("AN9"));
+    EXPECT_EQ(luettu.Data.Paivays, 45001);
+    EXPECT_TRUE(luettu.Data.Lukko);
+    EXPECT_FALSE(t->Muutos);
 }
 
 } // namespace

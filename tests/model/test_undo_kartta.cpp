@@ -94,18 +94,18 @@ TEST_F(UndoKarttaTest, ViewItemsRoundTrip)
     struct Case {
         const char *name;
         std::function<void()> edit;
-        std::function<TUndoItem *(const ViewSnap &before)> item;
+        std::function<std::unique_ptr<TUndoItem>(const ViewSnap &before)> item;
     };
     const std::vector<Case> cases = {
-        {"pan", [&] { state.Pan(a, b); }, [&](const ViewSnap &) { return new TKarttaZoomUndoItem(a, b, udPan); }},
+        {"pan", [&] { state.Pan(a, b); }, [&](const ViewSnap &) { return std::make_unique<TKarttaZoomUndoItem>(a, b, udPan); }},
         {"zoom in", [&] { state.ZoomPos(a, b); },
-         [&](const ViewSnap &) { return new TKarttaZoomUndoItem(a, b, udZoomPos); }},
+         [&](const ViewSnap &) { return std::make_unique<TKarttaZoomUndoItem>(a, b, udZoomPos); }},
         {"zoom out", [&] { state.ZoomNeg(a, b); },
-         [&](const ViewSnap &) { return new TKarttaZoomUndoItem(a, b, udZoomNeg); }},
+         [&](const ViewSnap &) { return std::make_unique<TKarttaZoomUndoItem>(a, b, udZoomNeg); }},
         {"zoom to a view", [&] { state.AsetaPiirto(0.25L, 3390000, 6990000); },
          [&](const ViewSnap &before) {
              XYZ_Type pre{before.x, before.y};
-             return new TKarttaZoom2UndoItem(pre, before.zoom, state.KS->WMinXYZ, state.KS->WZoom, udZoom);
+             return std::make_unique<TKarttaZoom2UndoItem>(pre, before.zoom, state.KS->WMinXYZ, state.KS->WZoom, udZoom);
          }},
     };
     for (const Case &c : cases) {
@@ -131,7 +131,7 @@ TEST_F(UndoKarttaTest, ViewItemsRoundTrip)
 TEST_F(UndoKarttaTest, ZoomItemRefusesUnusableZoom)
 {
     const ViewSnap before = snap();
-    g_UndoStack.Submit(new TKarttaZoom2UndoItem(XYZ_Type{1, 2}, NAN, XYZ_Type{}, 0, udZoom));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoom2UndoItem>(XYZ_Type{1, 2}, NAN, XYZ_Type{}, 0, udZoom));
     g_UndoStack.Undo(1);
     EXPECT_EQ(state.KS->WZoom, before.zoom);
     EXPECT_EQ(state.KS->WMinXYZ.X, 1);
@@ -143,16 +143,16 @@ TEST_F(UndoKarttaTest, AddAndDeleteOnlyHideAndShow)
 {
     struct Case {
         const char *name;
-        std::function<TUndoItem *(TKuvio *)> item;
+        std::function<std::unique_ptr<TUndoItem>(TKuvio *)> item;
         bool hiddenAfterEdit;
     };
     const std::vector<Case> cases = {
-        {"point drawn", [](TKuvio *k) { return new TKartta_add_TK_UndoItem(k, udDrawPiste); }, false},
-        {"line drawn", [](TKuvio *k) { return new TKartta_add_TK_UndoItem(k, udDrawViiva); }, false},
-        {"text drawn", [](TKuvio *k) { return new TKartta_add_TK_UndoItem(k, udDrawTeksti); }, false},
-        {"base parcel drawn", [](TKuvio *k) { return new TKartta_add_TK_UndoItem(k, udDrawPL); }, false},
-        {"parcel copied", [](TKuvio *k) { return new TKartta_add_TK_UndoItem(k, udPL_to_PKL_copy); }, false},
-        {"figure deleted", [](TKuvio *k) { return new TKarttaPoistaUndoItem(k, udPoista); }, true},
+        {"point drawn", [](TKuvio *k) { return std::make_unique<TKartta_add_TK_UndoItem>(k, udDrawPiste); }, false},
+        {"line drawn", [](TKuvio *k) { return std::make_unique<TKartta_add_TK_UndoItem>(k, udDrawViiva); }, false},
+        {"text drawn", [](TKuvio *k) { return std::make_unique<TKartta_add_TK_UndoItem>(k, udDrawTeksti); }, false},
+        {"base parcel drawn", [](TKuvio *k) { return std::make_unique<TKartta_add_TK_UndoItem>(k, udDrawPL); }, false},
+        {"parcel copied", [](TKuvio *k) { return std::make_unique<TKartta_add_TK_UndoItem>(k, udPL_to_PKL_copy); }, false},
+        {"figure deleted", [](TKuvio *k) { return std::make_unique<TKarttaPoistaUndoItem>(k, udPoista); }, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,9 +175,9 @@ TEST_F(UndoKarttaTest, KindNotHandledByItsClassOnlyRepaints)
 {
     TKuvio k;
     const ViewSnap before = snap();
-    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(&k, udPan));
-    g_UndoStack.Submit(new TKarttaZoomUndoItem(QPoint(0, 0), QPoint(200, 200), udDrawAlue));
-    g_UndoStack.Submit(new TKartta_VA_Tunnus_UndoItem(&k, "A", "B", udPL_Tunnus_edit));
+    g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(&k, udPan));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoomUndoItem>(QPoint(0, 0), QPoint(200, 200), udDrawAlue));
+    g_UndoStack.Submit(std::make_unique<TKartta_VA_Tunnus_UndoItem>(&k, "A", "B", udPL_Tunnus_edit));
     window.invalidates = 0;
     g_UndoStack.Undo(3);
     g_UndoStack.Redo(3);
@@ -191,7 +191,7 @@ TEST_F(UndoKarttaTest, LinkCodeItems)
 {
     TKuvio k;
     k.KuvioLinkki = "1234567890";
-    g_UndoStack.Submit(new TKartta_VA_Tunnus_UndoItem(&k, "0987654321", "1234567890", udVA_Tunnus_edit));
+    g_UndoStack.Submit(std::make_unique<TKartta_VA_Tunnus_UndoItem>(&k, "0987654321", "1234567890", udVA_Tunnus_edit));
     g_UndoStack.Undo(1);
     EXPECT_EQ(k.KuvioLinkki, "0987654321");
     g_UndoStack.Redo(1);
@@ -207,7 +207,7 @@ TEST_F(UndoKarttaTest, ParcelCodeEditFindsSameGraphsAfterAViewChange)
     const QPoint clicked(150, 120);
     const XYZ_Type P = state.XY_to_XYZ(clicked);
     pl.KuvioLinkki = "NEW";
-    g_UndoStack.Submit(new TKartta_PL_Tunnus_UndoItem(&pl, clicked, "OLD", "NEW", udPL_Tunnus_edit));
+    g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnus_UndoItem>(&pl, clicked, "OLD", "NEW", udPL_Tunnus_edit));
 
     // A wheel zoom pushes no item of its own.
     state.Zoom_I(3);
@@ -230,7 +230,7 @@ TEST_F(UndoKarttaTest, PictureCornersGoToTheItemsOwnLayer)
 {
     TTaso *const taso = reinterpret_cast<TTaso *>(&state); // any distinct address: only passed on
     const XYZ_Type u1{10, 20}, u2{110, 220}, r1{15, 25}, r2{115, 225};
-    g_UndoStack.Submit(new TKartta_BMP_Edit_UndoItem(taso, u1, u2, r1, r2, ud_BMP_edit));
+    g_UndoStack.Submit(std::make_unique<TKartta_BMP_Edit_UndoItem>(taso, u1, u2, r1, r2, ud_BMP_edit));
     g_UndoStack.Undo(1);
     g_UndoStack.Redo(1);
     ASSERT_EQ(layers.calls.size(), 2u);

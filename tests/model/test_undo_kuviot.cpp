@@ -89,7 +89,7 @@ struct Case {
     const char *name;
     std::function<void(TKuvio &)> setup;
     // Does the edit as the tool would and returns the item it submits.
-    std::function<TUndoItem *(TKuvio &)> edit;
+    std::function<std::unique_ptr<TUndoItem>(TKuvio &)> edit;
 };
 
 class UndoKuviotTest : public vl_test::GlobalsTest {
@@ -103,10 +103,10 @@ protected:
             TKuvio k;
             c.setup(k);
             const QString before = snapshot(k);
-            TUndoItem *item = c.edit(k);
+            std::unique_ptr<TUndoItem> item = c.edit(k);
             const QString after = snapshot(k);
             ASSERT_NE(before, after) << "the edit changed nothing";
-            g_UndoStack.Submit(item);
+            g_UndoStack.Submit(std::move(item));
             EXPECT_EQ(snapshot(k), after) << "submitting must not change the figure";
             k.SetMuutos(false);
             g_UndoStack.Undo(1);
@@ -127,14 +127,14 @@ TEST_F(UndoKuviotTest, MovesAndVertexEdits)
         {"figure moved", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
              k.move(P(5, 5), P(15, 8));
-             return new TKarttaEditUndoItem(&k, P(5, 5), P(15, 8), udEdit);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(5, 5), P(15, 8), udEdit);
          }},
         {"line vertex moved", [](TKuvio &k) { addLine(k); },
          [](TKuvio &k) {
              TCData *o = k.o_edit_get();
              o->Set_osui_piste(2);
              o->point_set(P(22, 9));
-             return new TKarttaEditUndoItem(&k, P(20, 5), P(22, 9), udOsaEdit);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(20, 5), P(22, 9), udOsaEdit);
          }},
         {"parcel vertex moved while the identifier point was last hit",
          [](TKuvio &k) { addArea(k)->Set_osui_Tpiste(true); },
@@ -143,7 +143,7 @@ TEST_F(UndoKuviotTest, MovesAndVertexEdits)
              a->Set_osui_Tpiste(false);
              a->Set_osui_piste(1);
              a->point_set(P(120, -5));
-             auto *item = new TKarttaEditUndoItem(&k, P(100, 0), P(120, -5), udPLEdit_piste);
+             auto item = std::make_unique<TKarttaEditUndoItem>(&k, P(100, 0), P(120, -5), udPLEdit_piste);
              a->Set_osui_Tpiste(true); // a later hit test selects the identifier point
              return item;
          }},
@@ -153,7 +153,7 @@ TEST_F(UndoKuviotTest, MovesAndVertexEdits)
              o->Set_osui_viiva(2);
              o->point_to_line_add(P(15, 2));
              o->point_set(P(14, 8)); // dragged after the insertion
-             return new TKarttaEditUndoItem(&k, P(15, 2), P(14, 8), udOsaEdit_add);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(15, 2), P(14, 8), udOsaEdit_add);
          }},
         {"vertex inserted into a parcel's closing edge", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
@@ -161,7 +161,7 @@ TEST_F(UndoKuviotTest, MovesAndVertexEdits)
              o->Set_osui_viiva(4);
              o->point_to_line_add(P(0, 50));
              o->point_set(P(-10, 50));
-             return new TKarttaEditUndoItem(&k, P(0, 50), P(-10, 50), udPLEdit_viiva);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(0, 50), P(-10, 50), udPLEdit_viiva);
          }},
         {"identifier point moved", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
@@ -169,7 +169,7 @@ TEST_F(UndoKuviotTest, MovesAndVertexEdits)
              a->Set_osui_Tpiste(true);
              a->point_set(P(40, 30));
              a->Set_osui_Tpiste(false);
-             return new TKarttaEditUndoItem(&k, P(50, 50), P(40, 30), udPLEdit_Tpiste);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(50, 50), P(40, 30), udPLEdit_Tpiste);
          }},
         {"text point moved", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
@@ -177,13 +177,13 @@ TEST_F(UndoKuviotTest, MovesAndVertexEdits)
              a->Set_osui_TTpiste(true);
              a->point_set(P(80, 90));
              a->TunnusTeksti_Reset();
-             return new TKarttaEditUndoItem(&k, P(60, 70), P(80, 90), udPLEdit_TTpiste);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(60, 70), P(80, 90), udPLEdit_TTpiste);
          }},
         {"label leader dragged", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
              TAreaData *a = k.o_edit_get()->AsAreaData();
              a->TekstiPiste = P(65, 75);
-             return new TKarttaEditUndoItem(&k, P(60, 70), P(65, 75), udPLEdit_Tviiva);
+             return std::make_unique<TKarttaEditUndoItem>(&k, P(60, 70), P(65, 75), udPLEdit_Tviiva);
          }},
     });
 }
@@ -195,7 +195,7 @@ TEST_F(UndoKuviotTest, DeletedVertexComesBackWhole)
          [](TKuvio &k) {
              TCData *o = k.o_edit_get();
              o->Set_osui_piste(0);
-             auto *item = new TKarttaPoistaUndoItem(&k, udPoistaOsa); // recorded before the delete
+             auto item = std::make_unique<TKarttaPoistaUndoItem>(&k, udPoistaOsa); // recorded before the delete
              o->point_del();
              return item;
          }},
@@ -203,7 +203,7 @@ TEST_F(UndoKuviotTest, DeletedVertexComesBackWhole)
          [](TKuvio &k) {
              TCData *o = k.o_edit_get();
              o->Set_osui_piste(2);
-             auto *item = new TKarttaPoistaUndoItem(&k, udPoistaOsa);
+             auto item = std::make_unique<TKarttaPoistaUndoItem>(&k, udPoistaOsa);
              o->point_del();
              return item;
          }},
@@ -211,7 +211,7 @@ TEST_F(UndoKuviotTest, DeletedVertexComesBackWhole)
          [](TKuvio &k) {
              TCData *o = k.o_edit_get();
              o->Set_osui_piste(3);
-             auto *item = new TKarttaPoistaUndoItem(&k, udPoistaOsa);
+             auto item = std::make_unique<TKarttaPoistaUndoItem>(&k, udPoistaOsa);
              o->point_del();
              return item;
          }},
@@ -237,7 +237,7 @@ TEST_F(UndoKuviotTest, TextTypeAndCodeEdits)
              f.Style = fsBold | fsItalic;
              t->font_set(f);
              t->text_set("Niitty<Oja");
-             return new TKarttaTextUndoItem(&k, oldFont, "Pelto", f, "Niitty<Oja", udTextEdit);
+             return std::make_unique<TKarttaTextUndoItem>(&k, oldFont, "Pelto", f, "Niitty<Oja", udTextEdit);
          }},
         {"point symbol", [](TKuvio &k) {
              k.KuvioTyyppi = "PISTE";
@@ -247,7 +247,7 @@ TEST_F(UndoKuviotTest, TextTypeAndCodeEdits)
          },
          [](TKuvio &k) {
              k.o_edit_get()->type_set(7);
-             return new TKarttaKuvioTyyppiUndoItem(&k, 3, 0, 0, 7, 0, 0, udPisteTyyppiEdit);
+             return std::make_unique<TKarttaKuvioTyyppiUndoItem>(&k, 3, 0, 0, 7, 0, 0, udPisteTyyppiEdit);
          }},
         {"line type with size and double-line distance", [](TKuvio &k) {
              TPolyLineData *l = addLine(k);
@@ -259,12 +259,12 @@ TEST_F(UndoKuviotTest, TextTypeAndCodeEdits)
              l->type_set(3);
              l->Param.ViivaKoko = 2;
              l->Param.KaksoisviivaLeveys = -2.5L;
-             return new TKarttaKuvioTyyppiUndoItem(&k, 1, 1, 0, 3, 2, -2.5L, udViivaTyyppiEdit);
+             return std::make_unique<TKarttaKuvioTyyppiUndoItem>(&k, 1, 1, 0, 3, 2, -2.5L, udViivaTyyppiEdit);
          }},
         {"area type", [](TKuvio &k) { addArea(k)->type_set(2); },
          [](TKuvio &k) {
              k.o_edit_get()->type_set(5);
-             return new TKarttaKuvioTyyppiUndoItem(&k, 2, 0, 0, 5, 0, 0, udAlueTyyppiEdit);
+             return std::make_unique<TKarttaKuvioTyyppiUndoItem>(&k, 2, 0, 0, 5, 0, 0, udAlueTyyppiEdit);
          }},
         {"parcel code with its points", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
@@ -273,13 +273,13 @@ TEST_F(UndoKuviotTest, TextTypeAndCodeEdits)
              a->TunnusPiste = P(30, 30);
              a->TekstiPiste = P(35, 40);
              k.KuvioLinkki = "2222222222";
-             return new TKartta_PL_Tunnuspiste_UndoItem(&k, a, u1, u2, a->TunnusPiste, a->TekstiPiste,
+             return std::make_unique<TKartta_PL_Tunnuspiste_UndoItem>(&k, a, u1, u2, a->TunnusPiste, a->TekstiPiste,
                                                         "1111111111", "2222222222", udPL_Tunnuspiste_edit);
          }},
         {"forest code", [](TKuvio &k) { addArea(k); },
          [](TKuvio &k) {
              k.KuvioLinkki = "77";
-             return new TKartta_VA_Tunnus_UndoItem(&k, "1111111111", "77", udVA_Tunnus_edit);
+             return std::make_unique<TKartta_VA_Tunnus_UndoItem>(&k, "1111111111", "77", udVA_Tunnus_edit);
          }},
     });
 }
@@ -295,7 +295,7 @@ TEST_F(UndoKuviotTest, SampleChartMoveLeavesThePoint)
     YN_Kuva_Siirto = true;
     k.move(P(0, 0), P(5, -5));
     YN_Kuva_Siirto = false;
-    g_UndoStack.Submit(new TKarttaEditUndoItem(&k, P(0, 0), P(5, -5), udKuvaEdit));
+    g_UndoStack.Submit(std::make_unique<TKarttaEditUndoItem>(&k, P(0, 0), P(5, -5), udKuvaEdit));
     g_UndoStack.Undo(1);
     EXPECT_EQ(pt(v->Param.XYZ1), pt(P(100, 100)));
     EXPECT_EQ(pt(v->Param.XYZ2), pt(P(110, 120)));
@@ -315,7 +315,7 @@ TEST_F(UndoKuviotTest, UndoneDrawingIsNotWritten)
 
     TKuvio *drawn = taso.AddKuvio(std::make_unique<TKuvio>());
     addArea(*drawn);
-    g_UndoStack.Submit(new TKartta_add_TK_UndoItem(drawn, udDrawAlue));
+    g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(drawn, udDrawAlue));
     const QByteArray withDrawn = taso.TasoTiedostoBytes();
     ASSERT_NE(withDrawn, withOld);
 

@@ -36,7 +36,7 @@ public:
         if (clear)
             s.Clear();
         else
-            s.Submit(new CountingItem(log, 99));
+            s.Submit(std::make_unique<CountingItem>(log, 99));
         log.calls.push_back("reentrant");
     }
     void Redo() override {}
@@ -52,9 +52,9 @@ TEST_F(UndoStackTest, SubmitBeyondCapacityDropsOldest)
     Log log;
     TUndoStack s(100);
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(s.Submit(new CountingItem(log, i)), TStackStatus::ssNotFull);
+        EXPECT_EQ(s.Submit(std::make_unique<CountingItem>(log, i)), TStackStatus::ssNotFull);
     EXPECT_TRUE(log.freed.empty());
-    EXPECT_EQ(s.Submit(new CountingItem(log, 100)), TStackStatus::ssFull);
+    EXPECT_EQ(s.Submit(std::make_unique<CountingItem>(log, 100)), TStackStatus::ssFull);
     EXPECT_EQ(s.Count(), 100);
     EXPECT_EQ(s.CurrentUndo(), 99);
     EXPECT_EQ(log.freed, std::vector<int>{0});
@@ -68,12 +68,12 @@ TEST_F(UndoStackTest, SubmitAfterUndoFreesRedoItemsNewestFirst)
     Log log;
     TUndoStack s(10);
     for (int i = 0; i < 4; ++i)
-        s.Submit(new CountingItem(log, i));
+        s.Submit(std::make_unique<CountingItem>(log, i));
     s.Undo(2);
     EXPECT_EQ(s.CurrentUndo(), 1);
     EXPECT_EQ(static_cast<CountingItem *>(s.CurrentRedoItem())->id, 2);
     log.calls.clear();
-    s.Submit(new CountingItem(log, 9));
+    s.Submit(std::make_unique<CountingItem>(log, 9));
     // DoCommand runs before the redo items go.
     EXPECT_EQ(log.calls, std::vector<std::string>{"do9"});
     EXPECT_EQ(log.freed, (std::vector<int>{3, 2}));
@@ -102,7 +102,7 @@ TEST_F(UndoStackTest, UndoAndRedoCounts)
         Log log;
         TUndoStack s(10);
         for (int i = 0; i < c.submits; ++i)
-            s.Submit(new CountingItem(log, i));
+            s.Submit(std::make_unique<CountingItem>(log, i));
         log.calls.clear();
         s.Undo(c.undos);
         s.Redo(c.redos);
@@ -118,7 +118,7 @@ TEST_F(UndoStackTest, ClearFreesNewestFirstAndResets)
     Log log;
     TUndoStack s(10);
     for (int i = 0; i < 3; ++i)
-        s.Submit(new CountingItem(log, i));
+        s.Submit(std::make_unique<CountingItem>(log, i));
     s.Undo(1);
     s.Clear();
     EXPECT_EQ(log.freed, (std::vector<int>{2, 1, 0}));
@@ -137,7 +137,7 @@ TEST_F(UndoStackTest, DeleteAndFreeKeepsPositionOnSameItem)
     Log log;
     TUndoStack s(10);
     for (int i = 0; i < 4; ++i)
-        s.Submit(new CountingItem(log, i));
+        s.Submit(std::make_unique<CountingItem>(log, i));
     s.Undo(1); // current is item 2
     s.DeleteAndFree(0);
     EXPECT_EQ(log.freed, std::vector<int>{0});
@@ -152,8 +152,8 @@ TEST_F(UndoStackTest, CapacityIsBounded)
     EXPECT_EQ(TUndoStack(0x7FFFFFFF).MaxItems(), 0x7FFFFFF);
     Log log;
     TUndoStack s(0);
-    s.Submit(new CountingItem(log, 0));
-    EXPECT_EQ(s.Submit(new CountingItem(log, 1)), TStackStatus::ssFull);
+    s.Submit(std::make_unique<CountingItem>(log, 0));
+    EXPECT_EQ(s.Submit(std::make_unique<CountingItem>(log, 1)), TStackStatus::ssFull);
     EXPECT_EQ(s.Count(), 1);
 }
 
@@ -163,8 +163,8 @@ TEST_F(UndoStackTest, ReentrantCallsFromAnItemAreSafe)
         // A clear asked for by an item's undo waits until the item returns and stops the run.
         Log log;
         TUndoStack s(10);
-        s.Submit(new CountingItem(log, 0));
-        s.Submit(new ReentrantItem(s, log, true));
+        s.Submit(std::make_unique<CountingItem>(log, 0));
+        s.Submit(std::make_unique<ReentrantItem>(s, log, true));
         s.Undo(2);
         EXPECT_EQ(log.calls.back(), "reentrant");
         EXPECT_EQ(s.Count(), 0);
@@ -175,7 +175,7 @@ TEST_F(UndoStackTest, ReentrantCallsFromAnItemAreSafe)
         // Undo never records: a submit from inside is dropped.
         Log log;
         TUndoStack s(10);
-        s.Submit(new ReentrantItem(s, log, false));
+        s.Submit(std::make_unique<ReentrantItem>(s, log, false));
         s.Undo(1);
         EXPECT_EQ(s.Count(), 1);
         EXPECT_EQ(log.freed, std::vector<int>{99});
