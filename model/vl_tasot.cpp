@@ -261,6 +261,8 @@ bool TTasot::Talleta()
     if (KopioiLohkotDat() && Asetus_Linkki)
         lahetaTarkistus();
     g_UndoStack.Clear();
+    if (!ok)
+        Muutos = true; // a layer is not saved: neither is the map
     return ok;
 }
 
@@ -282,6 +284,8 @@ bool TTasot::SaveAs_Kartta(const QString &Tied)
     bool ok = true;
     for (auto &t : TasoList)
         ok = kirjoitaTaso(*t) && ok;
+    if (!ok)
+        Muutos = true; // a layer is not saved: neither is the map
     return ok;
 }
 

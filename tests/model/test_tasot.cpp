@@ -502,6 +502,8 @@ TEST_F(Tasot, ShapefileLayerNotWrittenIsReportedAndNeverCountedAsSaved)
         EXPECT_TRUE(msgs->texts().join(QLatin1Char('|')).contains(QStringLiteral("s.SHP")));
         EXPECT_TRUE(k->Muutos);
         EXPECT_FALSE(s->CanClose());
+        if (std::string(r.nimi) != "close with Yes")
+            EXPECT_TRUE(tasot->Muutos); // the map is not saved either
 
         ylos.ShapeTulos = true;
         msgs->clear();
