@@ -551,3 +551,35 @@ TEST_F(PrintTest, PdfAt600DpiHoldsTheTextsAndABarOfTheRightLength)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintTest, WideLinesSettingIsReadAtStartUp)
+{
+    kirjoitaIni(QStringLiteral("Tulostus"), QStringLiteral("Leveatviivat"), QStringLiteral("0"));
+    Lue_Asetukset_Tiedosto(Kansio);
+    EXPECT_FALSE(Asetus_Leveatviivat);
+    Tvl_print_asetuksetForm A;
+    EXPECT_FALSE(A.leveaviiva_print_check->isChecked());
+}
+
+TEST_F(PrintTest, SwedishCaptionsReachTheirControls)
+{
+    SetKieli(TKieli::Ruotsi);
+    Tvl_printForm &f = avaa();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Skrivarens inställning"));
+    EXPECT_EQ(f.TulostaButton->text(), QStringLiteral("Skriv ut"));
+    EXPECT_EQ(f.SiirraNuoli->text(), QStringLiteral("Nordpil"));
+    EXPECT_EQ(f.ylosButton->toolTip(), QStringLiteral("Flytta kartan uppåt (också med piltangenten)"));
+    Tvl_print_asetuksetForm &A = *f.Asetukset;
+    A.FormActivate();
+    EXPECT_EQ(A.SK->text(), QStringLiteral("skyddszon"));
+    EXPECT_EQ(A.Sivut->tabText(1), QStringLiteral("Textruta"));
+    EXPECT_EQ(A.CancelBtn->text(), QStringLiteral("Ångra"));
+    SetKieli(TKieli::Muu); // the designed captions stay
+    Tvl_print_asetuksetForm B;
+    B.FormActivate();
+    EXPECT_EQ(B.SK->text(), QStringLiteral("Suojakaista"));
+}
+
+} // namespace
