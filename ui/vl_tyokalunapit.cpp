@@ -9,6 +9,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_mittaustyokalut.h"
 #include "ui/vl_piirtotyokalut.h"
+#include "ui/vl_vilj_tunnusFrm.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -146,6 +147,8 @@ void Asenna_Tyokalunapit(TVL4 *w)
     }
     if (!w)
         return;
+    if (g_Kartta && !g_Kartta->Komennot.NayteTunnus)
+        g_Kartta->Komennot.NayteTunnus = [w](TKuvio *k) { Tvl_vilj_tunnusForm::MuutaNumero(k, w->MuokkausTaso(), w); };
     for (const TTyokaluNappi &r : kRivit) {
         auto *b = w->findChild<QToolButton *>(QString::fromLatin1(r.Nimi));
         if (!b)

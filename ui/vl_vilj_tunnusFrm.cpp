@@ -2,7 +2,11 @@
 
 #include "model/vl_global.h"
 #include "model/vl_hooks.h"
+#include "model/vl_kuviot.h"
 #include "model/vl_tasot.h"
+#include "model/vl_Undo.h"
+#include "model/vl_undo_kartta.h"
+#include "ui/vl_dialogisauma.h"
 #include "ui_vl_vilj_tunnusFrm.h"
 
 #include <QLabel>
@@ -63,4 +67,18 @@ void Tvl_vilj_tunnusForm::HaeSarkamosta()
         return;
     edit1->setText(l.DDEviesti_nayte);
     accept();
+}
+
+void Tvl_vilj_tunnusForm::MuutaNumero(TKuvio *k, int Taso, QWidget *parent)
+{
+    if (!k)
+        return;
+    Tvl_vilj_tunnusForm d(parent);
+    d.Taso = Taso;
+    d.text = k->kuvioLinkki_get();
+    if (vl::NaytaDialogi(d) != QDialog::Accepted)
+        return;
+    g_UndoStack.Submit(new TKartta_VA_Tunnus_UndoItem(k, k->kuvioLinkki_get(), d.edit1->text(), udVA_Tunnus_edit));
+    k->kuvioLinkki_set(d.edit1->text());
+    KarttaIkkuna().Invalidate();
 }

@@ -3,6 +3,8 @@
 // Hae_sarkamosta_Button, which asks the field-subsidy program for the sample.
 #include "ui/vl_pkl_tunnusFrm.h"
 
+class TKuvio;
+
 class Tvl_vilj_tunnusForm : public Tvl_pkl_tunnusForm {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ public:
     // The argument of the sample request: "<analysis>,<number>" without line breaks, cut so
     // that the whole command stays within the link's 100 characters.
     static QString NayteKysely(const QString &analyysi, const QString &numero);
+    // The sample-number edit of a sample point of layer Taso: on OK the figure takes the
+    // number with an undo item (udVA_Tunnus_edit) and the map is repainted.
+    static void MuutaNumero(TKuvio *k, int Taso, QWidget *parent = nullptr);
 
 protected:
     void Aktivoi() override;

@@ -446,6 +446,27 @@ TEST_F(PiirtoTyokalut, SamplePointTakesItsNumberFromTheDialogOrTheSibling)
     }
 }
 
+TEST_F(PiirtoTyokalut, SampleNumberEditModeUsesTheSameDialogWithUndo)
+{
+    muokkaa(1);
+    TKuvio *k = Vilj->Kuviot[0].get();
+    W->VAEditNayteButton->setChecked(true);
+    vl::TDialogiKasikirjoitus dialogit;
+    QString esitetty;
+    dialogit.vastaa([&](QDialog &d) {
+        esitetty = static_cast<Tvl_vilj_tunnusForm &>(d).edit1->text();
+        vl::Kirjoita(d, "edit1", QStringLiteral("4"));
+        vl::Paina(d, "OKBtn");
+    });
+    klikkaa({700, 100});
+    EXPECT_EQ(esitetty, QStringLiteral("1"));
+    EXPECT_EQ(k->KuvioLinkki, QStringLiteral("4"));
+    ASSERT_EQ(g_UndoStack.Count(), 1);
+    EXPECT_EQ(undoLaji(0), udVA_Tunnus_edit);
+    g_UndoStack.Undo(1);
+    EXPECT_EQ(k->KuvioLinkki, QStringLiteral("1"));
+}
+
 TEST_F(PiirtoTyokalut, SampleRequestHasNoLineBreaksAndFitsTheCommand)
 {
     EXPECT_EQ(Tvl_vilj_tunnusForm::NayteKysely(QStringLiteral("Syksy\r\n2024"), QStringLiteral("1\n2")),
