@@ -58,6 +58,8 @@ class TDrawViivaPohja : public TDrawTool {
 public:
     XYZ_Type XYZ_Origo; // the map point of Origo, the last fixed vertex
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
+    // Another tool is chosen: the figure stays as drawn so far, without its undo item.
+    void UnSet_Kuvio() override { m_valmis = true; }
 
 protected:
     // Adds the (snapped) vertex of a release at AP to the part under construction.

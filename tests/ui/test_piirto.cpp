@@ -222,6 +222,19 @@ TEST_F(PiirtoTyokalut, SnappingWithShiftOrScrollLock)
     }
     vl::setScrollLock(false);
 
+    // On an edge: a point of the line itself.
+    vl::ResetBeepCount();
+    W->LisaaViivaButton->click();
+    klikkaaM({150, 152}, Qt::ShiftModifier);
+    const XYZ_Type r = piste(viimeinen(Yleinen), 0);
+    const XYZ_Type a = mp(100, 100);
+    const long double risti = (Kulma.X - a.X) * (r.Y - a.Y) - (Kulma.Y - a.Y) * (r.X - a.X);
+    EXPECT_NEAR(double(risti), 0.0, 1e-6);
+    EXPECT_FALSE(sama(r, mp(150, 152)));
+    EXPECT_EQ(vl::BeepCount(), 1);
+    oikea({700, 500});
+    g_UndoStack.Undo(1);
+
     // A vertex of the line being drawn is never snapped to.
     W->LisaaViivaButton->click();
     klikkaa({300, 500});
