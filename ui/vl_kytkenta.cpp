@@ -179,8 +179,7 @@ void TKytkenta::EditMerkkiPois(int Taso)
 
 bool TKytkenta::TunnusDialogi(QString &tunnus)
 {
-    return Tvl_pkl_tunnusForm::Kysy(tunnus, Kieli_Ruotsi ? QStringLiteral("Beteckning") : QStringLiteral("Tunnus"),
-                                    m_w);
+    return Tvl_pkl_tunnusForm::Kysy(tunnus, QString(), m_w); // the dialog's own captions
 }
 
 bool TKytkenta::SuojakaistaDialogi(QString &leveys)

@@ -34,6 +34,15 @@ TEST_F(Mittaus, LengthKeepsItsValueAfterTheRightClick)
     EXPECT_EQ(tyokalu(), dtNone);
     EXPECT_FALSE(W->MittaaPituusButton->isChecked());
     EXPECT_EQ(g_UndoStack.Count(), 0);
+
+    // The narrow bar's buttons press the wide bar's.
+    W->MittaaAlaButton2->click();
+    EXPECT_TRUE(W->MittaaAlaButton->isChecked());
+    EXPECT_EQ(tyokalu(), dtAla);
+    W->MittaaPituusButton2->click();
+    EXPECT_TRUE(W->MittaaPituusButton->isChecked());
+    EXPECT_FALSE(W->MittaaAlaButton->isChecked());
+    EXPECT_EQ(tyokalu(), dtPituus);
 }
 
 TEST_F(Mittaus, AreasInBothDirectionsAndBothLanguages)

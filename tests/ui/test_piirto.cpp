@@ -540,7 +540,12 @@ TEST_F(PiirtoTyokalut, BaseParcelWithTheLinkOffGetsItsIdentifierFromTheDialog)
     Asetus_Linkki = false;
     muokkaa(2);
     vl::TDialogiKasikirjoitus dialogit;
-    dialogit.vastaa([](QDialog &d) { vl::Kirjoita(d, "edit1", QStringLiteral("55")); vl::Paina(d, "OKBtn"); });
+    QString otsikko;
+    dialogit.vastaa([&](QDialog &d) {
+        otsikko = d.windowTitle();
+        vl::Kirjoita(d, "edit1", QStringLiteral("55"));
+        vl::Paina(d, "OKBtn");
+    });
     W->PLPiirraButton->click();
     for (QPoint p : {QPoint(100, 100), QPoint(200, 100), QPoint(200, 200), QPoint(100, 200)})
         klikkaa(p);
@@ -556,6 +561,7 @@ TEST_F(PiirtoTyokalut, BaseParcelWithTheLinkOffGetsItsIdentifierFromTheDialog)
     EXPECT_TRUE(a->isMouseDraw_finish);
     EXPECT_EQ(k->KuvioLinkki, QStringLiteral("55"));
     EXPECT_EQ(dialogit.Naytetyt, QStringList{QStringLiteral("vl_pkl_tunnusForm")});
+    EXPECT_EQ(otsikko, QStringLiteral("Tunnuksen muokkaus"));
     EXPECT_EQ(tyokalu(), dtPLTunnusPKL); // waiting for the text's place
     klikkaa({150, 250});
     EXPECT_EQ(tyokalu(), dtNone);
