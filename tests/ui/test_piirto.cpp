@@ -6,6 +6,7 @@
 #include "support/vl_fake_link.h"
 
 #include "model/vl_asetukset.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_viestit.h"
 #include "ui/vl_TekstiMuokkausFrm.h"
 #include "ui/vl_piirtotyokalut.h"
@@ -626,6 +627,33 @@ TEST_F(PiirtoTyokalut, ButtonsCheckTheEditLayer)
     // Every row names a button of the window.
     for (const TTyokaluNappi &r : Tyokalunapit())
         EXPECT_NE(W->findChild<QToolButton *>(QString::fromLatin1(r.Nimi)), nullptr) << r.Nimi;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PiirtoTyokalut, GrowthParcelLinesToolClosesItsGraph)
+{
+    muokkaa(2);
+    W->PKLUusiButton->click();
+    EXPECT_EQ(tyokalu(), dtDrawPKL);
+    klikkaa({100, 100});
+    klikkaa({200, 100});
+    oikea({200, 200});
+    TKuvio *k = viimeinen(PL);
+    ASSERT_EQ(k->KuvioTyyppi, QStringLiteral("PERUSKASVU"));
+    TPerusKasvuLohko *g = k->Part(0)->AsPerusKasvuLohko();
+    ASSERT_NE(g, nullptr);
+    // The first point comes with its press and again with its release.
+    ASSERT_EQ(g->PointList.size(), 4u);
+    EXPECT_EQ(g->PointList[0].X, g->PointList[1].X);
+    EXPECT_EQ(g->PointList[3].Y, mp(200, 200).Y);
+    ASSERT_FALSE(g->LineList.empty());
+    EXPECT_EQ(g->LineList.back().Alku, 0); // closed back to the first point
+    EXPECT_EQ(g->LineList.back().Loppu, 3);
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+    EXPECT_FALSE(W->PKLUusiButton->isChecked());
 }
 
 } // namespace
