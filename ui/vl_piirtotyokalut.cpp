@@ -170,14 +170,14 @@ TToolEvent TDrawViivaPohja::MouseMove(TCanvas &C, QPoint AP)
     return teNone;
 }
 
-void TDrawViivaPohja::LisaaKulma(TCanvas &C, QPoint AP)
+void TDrawViivaPohja::LisaaKulma(TCanvas &C, QPoint AP, bool ensimmainen)
 {
     XYZ_Type xyz;
     QPoint xy;
     if (Kohdista(AP, xyz, xy) != osui_Ohi)
         vl::Beep();
     // The rubber line ends where the vertex goes, also when no move came before the click.
-    if (xy != MoveP && Active && !onkoPiirretty() && pikseli(XYZ_Origo) == Origo) {
+    if (!ensimmainen && xy != MoveP && !onkoPiirretty() && pikseli(XYZ_Origo) == Origo) {
         C.Pen.Mode = pmNotXor;
         viiva(C, Origo, MoveP);
         viiva(C, Origo, xy);
@@ -230,16 +230,14 @@ TToolEvent TDrawPolyLineTool::MouseDown(TCanvas &C, QPoint AP)
 
 TToolEvent TDrawPolyLineTool::MouseUp(TCanvas &C, QPoint AP)
 {
-    if (!Active) {
+    const bool ensimmainen = !Active;
+    if (ensimmainen) {
         if (!Aloita())
             return teNone;
         Active = true;
         m_valmis = false;
-        MoveP = AP;
-        Origo = AP;
-        XYZ_Origo = karttaPiste(AP);
     }
-    LisaaKulma(C, AP);
+    LisaaKulma(C, AP, ensimmainen);
     return teNone;
 }
 
@@ -295,7 +293,7 @@ TToolEvent TDrawPLTool::MouseDown(TCanvas &C, QPoint AP)
 TToolEvent TDrawPLTool::MouseUp(TCanvas &C, QPoint AP)
 {
     if (Active) {
-        LisaaKulma(C, AP);
+        LisaaKulma(C, AP, false);
         return teNone;
     }
     XYZ_Type xyz;

@@ -62,8 +62,9 @@ public:
     void UnSet_Kuvio() override { m_valmis = true; }
 
 protected:
-    // Adds the (snapped) vertex of a release at AP to the part under construction.
-    void LisaaKulma(TCanvas &C, QPoint AP);
+    // Adds the (snapped) vertex of a release at AP to the part under construction; Origo and
+    // MoveP go to its pixel. ensimmainen: the construction's first vertex (no rubber line yet).
+    void LisaaKulma(TCanvas &C, QPoint AP, bool ensimmainen);
     virtual TCData *Osa() const = 0;
     // The undo item of the construction has been submitted.
     bool m_valmis = true;

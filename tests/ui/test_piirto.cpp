@@ -287,6 +287,18 @@ TEST_F(PiirtoTyokalut, RubberLineStartsAtTheVertexAndSurvivesViewChanges)
     EXPECT_EQ(xorViiva(kuva(), uusi, QPoint(320, 300)), kartta2);
 }
 
+TEST_F(PiirtoTyokalut, ASnappedFirstVertexStartsTheRubberLineWithoutAStrayStroke)
+{
+    muokkaa(0);
+    W->LisaaAlueButton->click();
+    flush();
+    const QImage kartta = kuva();
+    klikkaaM({204, 204}, Qt::ShiftModifier); // the marker shows, the vertex snaps to (200, 200)
+    liiku({300, 300});                       // the marker goes, the rubber line comes
+    EXPECT_TRUE(sama(piste(viimeinen(Yleinen), 0), Kulma));
+    EXPECT_EQ(xorViiva(kuva(), QPoint(200, 200), QPoint(300, 300)), kartta);
+}
+
 TEST_F(PiirtoTyokalut, FenceKeepsItsFirstTwentyPoints)
 {
     muokkaa(2);
