@@ -1,5 +1,7 @@
 #include "ui/vl_printFrm.h"
 
+#include "platform/vl_tallennus.h"
+
 #include "ui_vl_printFrm.h"
 
 #include "model/vl_asetukset.h"
@@ -33,7 +35,7 @@
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QRadioButton>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -286,11 +288,10 @@ bool Tulosta_Tyo(QPrinter &P, int arvio, const TSivunPiirto &piirra)
         const QString tied = P.outputFileName();
         if (tied.isEmpty())
             return false;
-        QSaveFile f(tied);
-        if (!f.open(QIODevice::WriteOnly)) {
-            VL_KirjoitusVirhe(tied, f.errorString());
-            return false;
-        }
+        // The page is made in memory and written by the checked writer, so a cancelled or failed
+        // print leaves an earlier file as it was.
+        QBuffer f;
+        f.open(QIODevice::WriteOnly);
         bool ok = false;
         {
             QPdfWriter pdf(&f);
@@ -302,13 +303,10 @@ bool Tulosta_Tyo(QPrinter &P, int arvio, const TSivunPiirto &piirra)
             ok = piirra(C, pdf.width(), pdf.height()) && !C.Peruttu();
             C.Flush();
         }
-        if (!ok) {
-            f.cancelWriting();
+        if (!ok)
             return false;
-        }
-        if (!f.flush() || !f.commit()) {
-            const QString syy = f.errorString();
-            f.cancelWriting();
+        QString syy;
+        if (!vl::KirjoitaTiedosto(tied, f.data(), &syy)) {
             VL_KirjoitusVirhe(tied, syy);
             return false;
         }

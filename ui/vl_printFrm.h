@@ -5,7 +5,7 @@
 //
 // The preview and the page draw the layers through the same canvas code as the screen, with
 // YN_Esikatselu set for the preview and YN_Tulostus (with YN_Varit and Viivaleveys) for the
-// page. A page printed to a file is a PDF at 600 dpi, written through QSaveFile: a cancelled
+// page. A page printed to a file is a PDF at 600 dpi, written through the checked file writer: a cancelled
 // or failed print leaves any earlier file as it was.
 #include <QDialog>
 #include <QImage>
