@@ -28,13 +28,15 @@ namespace {
 
 bool numeroTaiPiste(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
-long double digitsOnly(QStringView s)
+void lisaaNumerot(std::string &luku, QStringView s)
 {
-    std::string luku;
-    luku.reserve(size_t(s.size()));
     for (QChar c : s)
         if (numeroTaiPiste(c.unicode()))
             luku.push_back(char(c.unicode()));
+}
+
+long double lueNumero(const std::string &luku)
+{
     if (luku.empty())
         return 0;
     long double x = 0;
@@ -43,6 +45,13 @@ long double digitsOnly(QStringView s)
     if (ec != std::errc() || p != loppu || !std::isfinite(x))
         return 0;
     return x;
+}
+
+long double digitsOnly(QStringView s)
+{
+    std::string luku;
+    lisaaNumerot(luku, s);
+    return lueNumero(luku);
 }
 
 bool tyhja(char16_t c) { return c == u' ' || c == u'\r' || c == u'\n'; }
@@ -257,6 +266,23 @@ private:
         }
     }
     QString teksti() { return r.readElementText(QXmlStreamReader::IncludeChildElements); }
+    // DigitsOnly of the current element's text (its descendants' text included), read
+    // without building the text.
+    long double luku()
+    {
+        m_numerot.clear();
+        for (int syvyys = 0; !r.atEnd();) {
+            const auto t = r.readNext();
+            if (t == QXmlStreamReader::Characters)
+                lisaaNumerot(m_numerot, r.text());
+            else if (t == QXmlStreamReader::StartElement)
+                ++syvyys;
+            else if (t == QXmlStreamReader::EndElement && syvyys-- == 0)
+                break;
+        }
+        return lueNumero(m_numerot);
+    }
+    std::string m_numerot;
     void ohita() { r.skipCurrentElement(); }
     // Reads the child called nimi once (the first); true when name is that child's.
     static bool ensimmainen(QStringView name, QLatin1StringView nimi, bool &nahty)
@@ -352,9 +378,9 @@ private:
         bool x = false, y = false;
         lapset([&](QStringView name) {
             if (ensimmainen(name, xNimi, x))
-                X = digitsOnly(teksti());
+                X = luku();
             else if (ensimmainen(name, yNimi, y))
-                Y = digitsOnly(teksti());
+                Y = luku();
             else
                 ohita();
         });
@@ -369,7 +395,7 @@ private:
         const QLatin1StringView geomNimi = m_v10 ? QLatin1StringView("GeometryLineType") : QLatin1StringView("LineGeometry");
         lapset([&](QStringView name) {
             if (ensimmainen(name, QLatin1StringView("linetype"), lt)) {
-                const long double t = std::nearbyint(digitsOnly(teksti()));
+                const long double t = std::nearbyint(luku());
                 tyyppi = t <= 2147483647.0L ? int32_t(t) : 0; // DigitsOnly is never negative
             } else if (ensimmainen(name, geomNimi, geom)) {
                 lapset([&](QStringView) {
