@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,8 @@ TEST_F(TikeFormTest, ReadCommandListsParcelsAndMapsTheIdentifiers)
     viestit.answer(mrYes);
     sisarVastaa();
 
-    form->Button1Click();
+    form->show();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
 
     ASSERT_EQ(dialogit.size(), 1u);
     EXPECT_EQ(dialogit[0].Suodatin, QStringLiteral("Tiken XML-tiedostot (*.XML)|*.XML"));
