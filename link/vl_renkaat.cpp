@@ -111,10 +111,23 @@ void YhdistaReiat(std::vector<TRengas> &R, TSisaTesti testi)
     if (n < 2)
         return;
     // sisalla[j]: the rings that ring j lies in (as read, before any joining).
+    // A first point outside a ring's box cannot lie inside it: most pairs need no winding test.
+    struct Laatikko {
+        long double minX = 1e31L, minY = 1e31L, maxX = -1e31L, maxY = -1e31L;
+        bool sisalla(const XYZ_Type &p) const { return p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY; }
+    };
+    std::vector<Laatikko> laatikot(n);
+    for (size_t i = 0; i < n; ++i)
+        for (const XYZ_Type &p : R[i]) {
+            laatikot[i].minX = std::min(laatikot[i].minX, p.X);
+            laatikot[i].minY = std::min(laatikot[i].minY, p.Y);
+            laatikot[i].maxX = std::max(laatikot[i].maxX, p.X);
+            laatikot[i].maxY = std::max(laatikot[i].maxY, p.Y);
+        }
     std::vector<std::vector<size_t>> sisalla(n);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j)
-            if (i != j && RingInsideRing(R[i], R[j], testi))
+            if (i != j && !R[j].empty() && laatikot[i].sisalla(R[j].front()) && RingInsideRing(R[i], R[j], testi))
                 sisalla[j].push_back(i);
     auto syvyys = [&](size_t i) { return sisalla[i].size(); };
     auto onSisalla = [&](size_t j, size_t i) {
