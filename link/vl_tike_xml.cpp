@@ -221,6 +221,7 @@ public:
                 break;
             }
             juuri = true;
+            YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
             const auto a = r.attributes();
             L.Tiedot.Versio = a.value(QStringLiteral("schemaversion")).toString();
             if (a.value(QStringLiteral("content")) != kContent) {

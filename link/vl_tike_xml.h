@@ -17,7 +17,7 @@ class QIODevice;
 class TKuvio;
 class TTaso;
 
-// The version of the last file read (one set; 1.1 and 1.2 are read alike).
+// The version of the last file read (one set; none for a refused file; 1.1 and 1.2 are read alike).
 extern bool YN_Tike_XML_1_0;
 extern bool YN_Tike_XML_1_1;
 extern bool YN_Tike_XML_1_2;

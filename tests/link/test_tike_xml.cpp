@@ -34,8 +34,8 @@ TEST_F(TikeXMLTest, AcceptsTheThreeVersionsAndRefusesOthers)
         {QStringLiteral("1.0"), QStringLiteral("VIPU_official_spatial_data"), TTikeTila::OK, true, false, false},
         {QStringLiteral("1.1"), QStringLiteral("VIPU_official_spatial_data"), TTikeTila::OK, false, true, false},
         {QStringLiteral("1.2"), QStringLiteral("VIPU_official_spatial_data"), TTikeTila::OK, false, false, true},
-        {QStringLiteral("1.3"), QStringLiteral("VIPU_official_spatial_data"), TTikeTila::VersioEiTuettu, false, false, true},
-        {QStringLiteral("1.0"), QStringLiteral("VIPU_spatial_data"), TTikeTila::EiTike, false, false, true},
+        {QStringLiteral("1.3"), QStringLiteral("VIPU_official_spatial_data"), TTikeTila::VersioEiTuettu, false, false, false},
+        {QStringLiteral("1.0"), QStringLiteral("VIPU_spatial_data"), TTikeTila::EiTike, false, false, false},
     };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.versio.toStdString() + " " + r.content.toStdString());
@@ -43,7 +43,7 @@ TEST_F(TikeXMLTest, AcceptsTheThreeVersionsAndRefusesOthers)
         EXPECT_EQ(L.Tila, r.tila);
         EXPECT_EQ(L.Tiedot.Versio, r.versio);
         EXPECT_EQ(L.Lohkot.size(), r.tila == TTikeTila::OK ? 1u : 0u);
-        // Refused files leave the flags of the last accepted one.
+        // A refused file has no version that the program knows.
         EXPECT_EQ(YN_Tike_XML_1_0, r.v10);
         EXPECT_EQ(YN_Tike_XML_1_1, r.v11);
         EXPECT_EQ(YN_Tike_XML_1_2, r.v12);
