@@ -129,7 +129,8 @@ bool NaytaTikeHylkays(const TTikeLuku &L);
 // The "PERUSLOHKO" figure of one ring of L: kuvioID 999, one area part of type 999 in blue
 // with L's area, the identifier point at (tunnusX, tunnusY) and the link code srPeruslohkotunnus.
 std::unique_ptr<TKuvio> TikeKuvio(const Tperuslohko &L, const TRengas &R);
-// The ring builder's policy for the agency XML and the administration parcels.
+// The ring builder's policy for the agency XML and the administration parcels (it refers to L,
+// which must outlive it).
 TRengasPolitiikka TikePolitiikka(const Tperuslohko &L);
 // The figures of every record whose identifier is tunnus, appended to Taso (the layer and the
 // figures marked changed); the last figure made, or nullptr.
