@@ -1,6 +1,6 @@
-// The sibling's base-parcel list read while the map is painted: any bytes give rows, never a
-// crash, and every row came from a line marked in use.
-#include "ui/vl_kartta.h"
+// The sibling's base-parcel list: any bytes give rows, never a crash, and no field holds a
+// separator or a line break.
+#include "link/vl_srperuslohkot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray tavut(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<TSRPeruslohko> rivit = TKartta::Jasenna_SRPeruslohkot(tavut);
-    for (const TSRPeruslohko &r : rivit)
-        if (!r.Otsikko.startsWith(r.Nro + QStringLiteral(" - ")))
-            std::abort();
+    const QList<TSRPeruslohkoRivi> rivit = Jasenna_SRPeruslohkot(tavut);
+    if (rivit.size() > tavut.count('\n') + 1)
+        std::abort();
+    for (const TSRPeruslohkoRivi &r : rivit)
+        for (const QString &k : r.Kentat)
+            if (k.contains(QLatin1Char(';')) || k.contains(QLatin1Char('\n')))
+                std::abort();
     return 0;
 }

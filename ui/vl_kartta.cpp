@@ -1,5 +1,7 @@
 #include "ui/vl_kartta.h"
 
+#include "link/vl_srperuslohkot.h"
+
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
 #include "model/vl_ohjeet.h"
@@ -382,34 +384,6 @@ void TKartta::paivitaVierityspalkit()
         aseta(m_w->PystyScrollBar, (ks.KarttaMaxXYZ.Y - ks.WMinXYZ.Y) / kor * Max, m_w->PystyScrollRef);
 }
 
-QList<TSRPeruslohko> TKartta::Lue_SRPeruslohkot(const QString &tied)
-{
-    QList<TSRPeruslohko> rivit;
-    QFile f(tied);
-    if (!QFileInfo(tied).isFile() || !f.open(QIODevice::ReadOnly))
-        return rivit;
-    constexpr qint64 kSuurin = 16 * 1024 * 1024; // a parcel list is far smaller
-    return Jasenna_SRPeruslohkot(f.read(kSuurin));
-}
-
-QList<TSRPeruslohko> TKartta::Jasenna_SRPeruslohkot(const QByteArray &tavut)
-{
-    QList<TSRPeruslohko> rivit;
-    const QString teksti = vl::fromCp1252(tavut);
-    const QStringList rivitTeksti = teksti.split(QLatin1Char('\n'));
-    for (int i = 5; i < rivitTeksti.size(); ++i) {
-        QString r = rivitTeksti[i];
-        if (r.endsWith(QLatin1Char('\r')))
-            r.chop(1);
-        // The n-th field is the text before the n-th ';': a line needs five of them.
-        const QStringList k = r.split(QLatin1Char(';'));
-        if (k.size() < 6 || k[4] != QStringLiteral("käytössä"))
-            continue;
-        rivit.push_back({k[0] + QStringLiteral(" - ") + k[2], k[1], k[3], k[0]});
-    }
-    return rivit;
-}
-
 void TKartta::paivitaPeruslohkot()
 {
     QTreeWidget *l = m_w->ListLohkot;
@@ -418,9 +392,10 @@ void TKartta::paivitaPeruslohkot()
     l->clear();
     if (g_State->Tila_DIR.isEmpty())
         return;
-    const QString tied = vl::localPath(g_State->Tila_DIR + QStringLiteral("\\srperuslohkot.dat"));
-    for (const TSRPeruslohko &r : Lue_SRPeruslohkot(tied))
-        l->addTopLevelItem(new QTreeWidgetItem(QStringList{r.Otsikko, r.Tunnus, r.Ala, r.Nro}));
+    for (const TSRPeruslohkoRivi &r : Lue_SRPeruslohkot(SRPeruslohkotTiedosto()))
+        if (r.Tila() == QStringLiteral("käytössä"))
+            l->addTopLevelItem(new QTreeWidgetItem(
+                QStringList{r.Nro() + QStringLiteral(" - ") + r.Nimi(), r.Tunnus(), r.Ala(), r.Nro()}));
 }
 
 // ---- the window's operations ----------------------------------------------------------------

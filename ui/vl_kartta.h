@@ -68,14 +68,6 @@ struct TKarttaKomennot {
     std::function<bool()> ComboLinkkiChange;                // sibling data shown again (true: did)
 };
 
-// One row of the sibling's base-parcel file: caption "nro - name", then Tunnus, Ala, Nro.
-struct TSRPeruslohko {
-    QString Otsikko;
-    QString Tunnus;
-    QString Ala;
-    QString Nro;
-};
-
 class TKartta : public QObject, public IKarttaBoxKasittelija, public IKarttaIkkuna {
     Q_OBJECT
 public:
@@ -131,11 +123,6 @@ public:
 
     // "X= <northing>  Y= <easting>" with 2 decimals each.
     static QString Koordinaatit(const XYZ_Type &P);
-    // The rows of the sibling's base-parcel file that are in use; a missing or odd file gives
-    // what can be read, never an error.
-    static QList<TSRPeruslohko> Lue_SRPeruslohkot(const QString &tied);
-    // The same for the bytes of such a file (Windows-1252).
-    static QList<TSRPeruslohko> Jasenna_SRPeruslohkot(const QByteArray &tavut);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

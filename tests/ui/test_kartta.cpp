@@ -3,6 +3,7 @@
 // right press that ends a tool, the paint's deferred message and the base-parcel list.
 #include "test_kartta_fixture.h"
 
+#include "link/vl_srperuslohkot.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
 #include "model/vl_undo_kartta.h"
@@ -614,7 +615,7 @@ TEST_F(KarttaOhjausTest, BaseParcelListIsReadRobustly)
     W->KarttaBox->Invalidate();
     flush();
     EXPECT_EQ(W->ListLohkot->topLevelItemCount(), 0);
-    EXPECT_TRUE(TKartta::Lue_SRPeruslohkot(Kansio + QStringLiteral("/puuttuu.dat")).isEmpty());
+    EXPECT_TRUE(Lue_SRPeruslohkot(Kansio + QStringLiteral("/puuttuu.dat")).isEmpty());
 }
 
 TEST_F(KarttaOhjausTest, NewMapNoticeComesAfterThePaint)
