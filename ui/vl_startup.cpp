@@ -65,6 +65,11 @@ QString OhjelmaKansio()
 bool Lataa_Qt_Kaannokset()
 {
     static std::vector<std::unique_ptr<QTranslator>> ladatut;
+    static int ladattuKieli = -1;
+    const int kieli = Kieli_Suomi ? 0 : Kieli_Ruotsi ? 1 : 2;
+    if (kieli == ladattuKieli && QCoreApplication::instance())
+        return !ladatut.empty();
+    ladattuKieli = QCoreApplication::instance() ? kieli : -1;
     for (auto &t : ladatut)
         QCoreApplication::removeTranslator(t.get());
     ladatut.clear();
