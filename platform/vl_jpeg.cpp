@@ -191,7 +191,9 @@ bool runDecode(DecodeState &state)
     const int64_t pixels = int64_t(cinfo.output_width) * int64_t(cinfo.output_height);
     const int64_t bytesPerPixel = (grayOut || quantise) ? 1 : 3;
     const int64_t imageBytes = (int64_t(cinfo.output_width) * bytesPerPixel + 3) / 4 * 4 * int64_t(cinfo.output_height);
-    const int64_t libjpegBytes = coefficientBytes(cinfo) + kLibjpegOverhead;
+    int64_t libjpegBytes = coefficientBytes(cinfo) + kLibjpegOverhead;
+    if (quantise && cinfo.two_pass_quantize) // the colour picture kept for the second pass
+        libjpegBytes += int64_t(cinfo.output_width) * cinfo.out_color_components * int64_t(cinfo.output_height);
     if (pixels <= 0 || pixels > opt.MaxPixels || imageBytes + libjpegBytes > kJpegMemoryBudget) {
         res.error = QStringLiteral("JPEG picture too large (%1 x %2)").arg(cinfo.output_width).arg(cinfo.output_height);
         return false;

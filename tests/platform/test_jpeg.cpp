@@ -305,6 +305,7 @@ TEST_F(JpegTest, MemoryBudgetRefusesHugeDecodesAndKeepsAerialPhotoSizes)
         bool progressive, taysi;
         TJpegScale scale;
         bool ok;
+        TJpegPixelFormat muoto = TJpegPixelFormat::jf24Bit;
     } tapaukset[] = {
         {"aerial 4:2:0", 10000, 10000, false, false, TJpegScale::jsFullSize, true},
         {"aerial progressive 4:2:0", 10000, 10000, true, false, TJpegScale::jsFullSize, true},
@@ -313,11 +314,17 @@ TEST_F(JpegTest, MemoryBudgetRefusesHugeDecodesAndKeepsAerialPhotoSizes)
         {"under the cap, arrays over the budget", 11500, 11500, true, true, TJpegScale::jsFullSize, false},
         {"small output, arrays over the budget", 20000, 20000, true, false, TJpegScale::jsEighth, false},
         {"small output, one scan", 20000, 20000, false, false, TJpegScale::jsEighth, true},
+        // 8-bit colour at best quality keeps the colour picture for its second pass.
+        {"aerial 8-bit", 10000, 10000, false, false, TJpegScale::jsFullSize, true, TJpegPixelFormat::jf8Bit},
+        {"progressive 4:4:4 24-bit", 10400, 10400, true, true, TJpegScale::jsFullSize, true},
+        {"progressive 4:4:4 8-bit, arrays and second pass over the budget", 10400, 10400, true, true,
+         TJpegScale::jsFullSize, false, TJpegPixelFormat::jf8Bit},
     };
     for (const Tapaus &t : tapaukset) {
         TJpegPicture p;
         TJpegOptions o;
         o.Scale = t.scale;
+        o.PixelFormat = t.muoto;
         p.SetOptions(o);
         EXPECT_EQ(p.LoadFromBytes(otsake(t.w, t.h, t.progressive, t.taysi)), t.ok) << t.nimi;
         EXPECT_EQ(p.LastError().contains("too large"), !t.ok) << t.nimi;
