@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace fuzz {
@@ -74,6 +75,13 @@ private:
             static char *argv[] = {nimi, nullptr};
             new QGuiApplication(argc, argv);
         }
+        // Qt's warnings about hostile names (a NUL in a file name) would flood the output.
+        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &, const QString &m) {
+            if (t == QtFatalMsg) {
+                std::fprintf(stderr, "%s\n", qPrintable(m));
+                std::abort();
+            }
+        });
         AlustaMalli();
         SetStreamFailureQuestion([] { return 2; }); // Cancel: keep what was read
         SetStreamEndProgram([] {});
