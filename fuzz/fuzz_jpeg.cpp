@@ -1,4 +1,5 @@
-// Fuzz target: JPEG decoding with every option combination the layers use.
+// Fuzz target: JPEG decoding with every option combination the layers use, under the
+// program's own size cap and memory budget.
 #include "platform/vl_jpeg.h"
 
 #include <cstddef>
@@ -15,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     opt.PixelFormat = vl::TJpegPixelFormat((sel >> 2) & 1);
     opt.Grayscale = (sel >> 3) & 1;
     opt.Performance = vl::TJpegPerformance((sel >> 4) & 1);
-    opt.MaxPixels = int64_t(1) << 22;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     int percent = 0;
     const vl::TJpegResult r = vl::DecodeJpeg(bytes, opt, [&](vl::TJpegProgressStage, int p) { percent = p; });
@@ -23,5 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     int w = 0, h = 0;
     vl::ReadJpegSize(bytes, w, h);
+    // A picture that loads decodes, or fails with an error: never a crash.
+    vl::TJpegPicture p;
+    p.SetOptions(opt);
+    if (p.LoadFromBytes(bytes) && p.Image().isNull() && p.LastError().isEmpty())
+        __builtin_trap();
     return 0;
 }

@@ -3,6 +3,7 @@
 // hit-tested, so that hostile values (huge or NaN coordinates, odd types) reach the parts.
 #include "model/vl_kuviot.h"
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_stream.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const bool rekisteroity = [] {
         RegisterPTLAClasses();
         RegisterKuvioClasses();
+        RegisterPKLClasses(); // the base-parcel graph, a figure's child
         return true;
     }();
     (void)rekisteroity;

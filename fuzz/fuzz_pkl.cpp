@@ -3,6 +3,7 @@
 // hit-tested, its areas distributed and a line deleted, so that hostile values (huge or NaN
 // coordinates, odd line structures) reach the walk.
 #include "model/vl_peruskasvulohko.h"
+#include "model/vl_Undo.h"
 #include "model/vl_stream.h"
 
 #include <QByteArray>
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     TPerusKasvuLohko g;
+    // The undo items that the edits below submit name this graph: they go before it does.
+    struct UndoPois {
+        ~UndoPois() { g_UndoStack.Clear(); }
+    } undoPois;
     try {
         TStreamReader r(bytes);
         g.ReadData(r);

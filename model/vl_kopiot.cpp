@@ -103,6 +103,29 @@ XYZ_Type HKL_Tunnuspiste(const TKuvio &ATK, const TXYZLista &R)
     return p;
 }
 
+QList<TSRKasvulohko> Jasenna_SRKasvulohkot(const QByteArray &tavut)
+{
+    QList<TSRKasvulohko> rivit;
+    int rivi = 0;
+    qsizetype alku = 0;
+    while (alku < tavut.size()) {
+        qsizetype loppu = tavut.indexOf('\n', alku);
+        if (loppu < 0)
+            loppu = tavut.size();
+        QByteArrayView b(tavut.constData() + alku, loppu - alku);
+        alku = loppu + 1;
+        if (++rivi <= 5)
+            continue;
+        while (b.endsWith('\r'))
+            b.chop(1);
+        const QStringList kentat = vl::fromCp1252(b.constData(), b.size()).split(QLatin1Char(';'));
+        if (kentat.size() < 3)
+            continue;
+        rivit.append({kentat[0].trimmed(), kentat[1].trimmed(), kentat[2].trimmed()});
+    }
+    return rivit;
+}
+
 bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala)
 {
     TK2 = nullptr;
@@ -124,22 +147,12 @@ bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLal
     if (!f.open(QIODevice::ReadOnly))
         return false;
     bool loytyi = false;
-    int rivi = 0;
-    while (!f.atEnd()) {
-        QByteArray b = f.readLine(64 * 1024);
-        if (++rivi <= 5)
-            continue;
-        while (b.endsWith('\n') || b.endsWith('\r'))
-            b.chop(1);
-        const QStringList kentat = vl::fromCp1252(b).split(QLatin1Char(';'));
-        if (kentat.size() < 3)
-            continue;
-        if (kentat[2].trimmed() == kirjain && kentat[1].trimmed() == perus) {
-            const QString linkki = kentat[0].trimmed();
-            k->KuvioLinkki = linkki;
+    for (const TSRKasvulohko &r : Jasenna_SRKasvulohkot(f.readAll())) {
+        if (r.Kirjain == kirjain && r.Perus == perus) {
+            k->KuvioLinkki = r.Linkki;
             TPerusKasvuLohko *g = nullptr;
             k->GetPKL(g);
-            g->AddTunnusPiste(piste, piste, 1, linkki, kirjain, QStringLiteral("ala=") + HKLala);
+            g->AddTunnusPiste(piste, piste, 1, r.Linkki, kirjain, QStringLiteral("ala=") + HKLala);
             loytyi = true;
             break;
         }

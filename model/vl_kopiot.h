@@ -9,6 +9,8 @@
 // TK2 is null and the result is false.
 #include "model/vl_kuviot.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 class TTaso;
@@ -18,6 +20,16 @@ bool Copy_MR_to_MK(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2);
 // HKLala: the parcel's area as text. False also when srkasvulohkot.dat cannot be read or has
 // no row for the parcel's base-parcel identifier and letter.
 bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala);
+
+// One row of srkasvulohkot.dat: the sibling's link code, the base-parcel identifier and the
+// growth-parcel letter (fields 1 to 3, trimmed).
+struct TSRKasvulohko {
+    QString Linkki, Perus, Kirjain;
+    bool operator==(const TSRKasvulohko &) const = default;
+};
+// The rows of a whole srkasvulohkot.dat (Windows-1252): the first five lines are skipped, and
+// a further line with fewer than three ';'-separated fields gives no row.
+QList<TSRKasvulohko> Jasenna_SRKasvulohkot(const QByteArray &tavut);
 
 // The label point of a copied administration parcel: the first of the fixed candidates that
 // lies inside the ring (the last one when none does).

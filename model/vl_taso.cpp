@@ -383,8 +383,12 @@ void TTaso::lueKuva(bool jpeg)
         ProgressUpdate(vl::TJpegProgressStage::psEnding, 100, false);
         return;
     }
-    if (JPGMap->LoadFromFile(path))
-        JPGMap->SetOptions(vl::TJpegOptions::FromPacked(Data.MinTex));
+    // The stored options first: loading checks that the picture decodes with them.
+    JPGMap->SetOptions(vl::TJpegOptions::FromPacked(Data.MinTex));
+    if (!JPGMap->LoadFromFile(path) && !Kieli_Muu)
+        KarttaIkkuna().ShowMessage((Kieli_Ruotsi ? QStringLiteral("JPEG bilden kan inte öppnas:\r")
+                                                 : QStringLiteral("JPEG kuvaa ei voi avata:\r"))
+                                   + path);
 }
 
 void TTaso::lueTiilet()

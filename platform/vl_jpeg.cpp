@@ -15,10 +15,38 @@ namespace vl {
 
 namespace {
 
-// Bytes libjpeg may take for its own buffers (whole-image coefficient arrays of
-// progressive pictures, the two-pass quantiser); beyond it the decode fails cleanly.
-constexpr long kMaxLibjpegMemory = 1L << 30;
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+
+// libjpeg's row buffers, tables and the quantiser's histogram, beyond the coefficient arrays.
+constexpr int64_t kLibjpegOverhead = int64_t(8) << 20;
+
+// Bytes libjpeg keeps for whole-picture coefficient arrays: every block of every component
+// when the picture comes in more than one scan (progressive, or components in separate scans).
+int64_t coefficientBytes(const jpeg_decompress_struct &cinfo)
+{
+    if (!cinfo.progressive_mode && cinfo.comps_in_scan >= cinfo.num_components)
+        return 0;
+    int64_t bytes = 0;
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        const jpeg_component_info &c = cinfo.comp_info[i];
+        const int64_t h = std::max(1, c.h_samp_factor), v = std::max(1, c.v_samp_factor);
+        const int64_t w = (int64_t(c.width_in_blocks) + h - 1) / h * h;
+        const int64_t r = (int64_t(c.height_in_blocks) + v - 1) / v * v;
+        bytes += w * r * int64_t(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+// A Huffman-coded picture spends at least one bit on each block of its first scan, so data
+// shorter than that cannot hold the picture its header claims (a header with no scans).
+bool dataTooShort(const jpeg_decompress_struct &cinfo, qsizetype dataBytes)
+{
+    if (cinfo.arith_code || cinfo.num_components < 1)
+        return false;
+    const jpeg_component_info &c = cinfo.comp_info[0];
+    const int64_t blocks = int64_t(c.width_in_blocks) * int64_t(c.height_in_blocks);
+    return blocks > int64_t(dataBytes) * 8;
+}
 
 struct ErrorMgr {
     jpeg_error_mgr pub;
@@ -82,6 +110,7 @@ struct DecodeState {
     const QByteArray *data = nullptr;
     const TJpegOptions *options = nullptr;
     bool headerOnly = false;
+    bool checkOnly = false; // stop after the size checks, before any decoding
     bool created = false;
     TJpegResult *result = nullptr;
     JSAMPROW row = nullptr; // scratch row for CMYK pictures
@@ -128,7 +157,7 @@ bool runDecode(DecodeState &state)
     state.created = true;
     if (state.progress.callback)
         cinfo.progress = &state.progress.pub;
-    cinfo.mem->max_memory_to_use = kMaxLibjpegMemory;
+    cinfo.mem->max_memory_to_use = long(kJpegMemoryBudget);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(state.data->constData()),
                  static_cast<unsigned long>(state.data->size()));
     jpeg_read_header(&cinfo, TRUE);
@@ -160,10 +189,24 @@ bool runDecode(DecodeState &state)
 
     jpeg_calc_output_dimensions(&cinfo);
     const int64_t pixels = int64_t(cinfo.output_width) * int64_t(cinfo.output_height);
-    if (pixels <= 0 || pixels > opt.MaxPixels) {
+    const int64_t bytesPerPixel = (grayOut || quantise) ? 1 : 3;
+    const int64_t imageBytes = (int64_t(cinfo.output_width) * bytesPerPixel + 3) / 4 * 4 * int64_t(cinfo.output_height);
+    int64_t libjpegBytes = coefficientBytes(cinfo) + kLibjpegOverhead;
+    if (quantise && cinfo.two_pass_quantize) // the colour picture kept for the second pass
+        libjpegBytes += int64_t(cinfo.output_width) * cinfo.out_color_components * int64_t(cinfo.output_height);
+    if (pixels <= 0 || pixels > opt.MaxPixels || imageBytes + libjpegBytes > kJpegMemoryBudget) {
         res.error = QStringLiteral("JPEG picture too large (%1 x %2)").arg(cinfo.output_width).arg(cinfo.output_height);
         return false;
     }
+    if (dataTooShort(cinfo, state.data->size())) {
+        res.error = QStringLiteral("JPEG data too short for a %1 x %2 picture").arg(cinfo.image_width).arg(cinfo.image_height);
+        return false;
+    }
+    // What libjpeg itself may take: the budget less the picture buffer (its whole-picture
+    // arrays fail cleanly beyond it, as there is no backing store).
+    cinfo.mem->max_memory_to_use = long(kJpegMemoryBudget - imageBytes);
+    if (state.checkOnly)
+        return true;
 
     jpeg_start_decompress(&cinfo);
     const int width = int(cinfo.output_width);
@@ -209,7 +252,7 @@ bool runDecode(DecodeState &state)
 }
 
 TJpegResult decode(const QByteArray &data, const TJpegOptions &options, const TJpegProgress &progress,
-                   bool headerOnly)
+                   bool headerOnly, bool checkOnly = false)
 {
     TJpegResult result;
     if (data.isEmpty()) {
@@ -225,6 +268,7 @@ TJpegResult decode(const QByteArray &data, const TJpegOptions &options, const TJ
     state->data = &data;
     state->options = &options;
     state->headerOnly = headerOnly;
+    state->checkOnly = checkOnly;
     state->result = &result;
     state->err.message[0] = 0;
     state->cinfo.err = jpeg_std_error(&state->err.pub);
@@ -323,7 +367,8 @@ bool TJpegPicture::LoadFromFile(const QString &path)
 bool TJpegPicture::LoadFromBytes(const QByteArray &data)
 {
     Clear();
-    const TJpegResult header = decode(data, FOptions, {}, true);
+    // The header, and whether the picture it claims can be decoded with these options.
+    const TJpegResult header = decode(data, FOptions, {}, false, true);
     if (!header.ok) {
         FError = header.error;
         return false;

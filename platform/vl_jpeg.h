@@ -14,6 +14,14 @@ enum class TJpegPixelFormat : uint8_t { jf24Bit = 0, jf8Bit = 1 };
 enum class TJpegPerformance : uint8_t { jpBestQuality = 0, jpBestSpeed = 1 };
 enum class TJpegProgressStage { psStarting, psRunning, psEnding };
 
+// Largest decoded picture, in pixels: 2^27, e.g. 11585 x 11585 (a 10000 x 10000 aerial photo
+// fits; as 24-bit colour at most 384 MiB).
+constexpr int64_t kJpegMaxPixels = int64_t(1) << 27;
+// Memory one decode may take: the picture buffer plus libjpeg's own allocations (whole-picture
+// coefficient arrays of progressive pictures among them). A 10000 x 10000 colour picture, also
+// progressive, stays within it; a picture that would need more is refused before decoding.
+constexpr int64_t kJpegMemoryBudget = int64_t(1) << 30;
+
 struct TJpegOptions {
     TJpegScale Scale = TJpegScale::jsFullSize;
     TJpegPixelFormat PixelFormat = TJpegPixelFormat::jf24Bit;
@@ -21,7 +29,7 @@ struct TJpegOptions {
     TJpegPerformance Performance = TJpegPerformance::jpBestQuality;
     // Largest decoded picture accepted, in pixels; bigger pictures are refused before
     // any pixel memory is taken.
-    int64_t MaxPixels = int64_t(1) << 28;
+    int64_t MaxPixels = kJpegMaxPixels;
 
     // A layer's packed options: scale in bits 24..31, pixel format 16..23, grayscale 8..15,
     // performance 0..7. Values out of range fall back to the default of that option.
@@ -55,6 +63,8 @@ bool ReadJpegSize(const QByteArray &data, int &width, int &height);
 // decoded image, decoded again when the options change.
 class TJpegPicture {
 public:
+    // False (and empty) for data that is no JPEG or whose picture could not be decoded with
+    // the current options within the size cap and the memory budget.
     bool LoadFromFile(const QString &path);
     bool LoadFromBytes(const QByteArray &data);
     void Clear();

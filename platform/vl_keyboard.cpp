@@ -14,7 +14,13 @@ void clearEventModifiers() { g_eventModifiers.reset(); }
 
 bool shiftDown()
 {
-    const Qt::KeyboardModifiers mods = g_eventModifiers ? *g_eventModifiers : QGuiApplication::keyboardModifiers();
+    if (g_eventModifiers)
+        return g_eventModifiers->testFlag(Qt::ShiftModifier);
+    // Outside an event (start-up) ask the window system: the last event's state is unknown
+    // before the first event. Without a GUI application there is no window system to ask.
+    const Qt::KeyboardModifiers mods = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                           ? QGuiApplication::queryKeyboardModifiers()
+                                           : QGuiApplication::keyboardModifiers();
     return mods.testFlag(Qt::ShiftModifier);
 }
 

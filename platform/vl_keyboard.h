@@ -7,7 +7,7 @@ namespace vl {
 
 // The modifiers of the input event now being handled (the map view sets them on each event).
 void setEventModifiers(Qt::KeyboardModifiers mods);
-// Forget them: Shift then comes from the application's last known keyboard state.
+// Forget them: Shift then comes from the window system's keyboard state, asked at the call.
 void clearEventModifiers();
 bool shiftDown();
 

@@ -8,25 +8,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 QString g_OhjelmaKansio; // fixed folder (tests); empty: the rule
-
-bool kansioKirjoitettava(const QString &kansio)
-{
-    if (!QFileInfo(kansio).isDir()) return false;
-    QTemporaryFile koe(kansio + QStringLiteral("/.velmora_kirjoituskoe_XXXXXX"));
-    return koe.open();
-}
 
 bool windowsNimi(const QString &s)
 {
@@ -47,16 +43,47 @@ QString TrimPathEnd(const QString &polku)
 
 void AsetaOhjelmaKansio(const QString &kansio) { g_OhjelmaKansio = kansio; }
 
+QString Valitse_OhjelmaKansio(const QString &exeKansio)
+{
+    if (!exeKansio.isEmpty() && QFileInfo(vl::localPath(exeKansio + QStringLiteral("/VL3.INI"))).isFile())
+        return exeKansio;
+    // XDG: an unset or relative XDG_DATA_HOME means ~/.local/share.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || QDir::isRelativePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    data = QDir::cleanPath(data + QStringLiteral("/velmora"));
+    QDir().mkpath(data);
+    return data;
+}
+
 QString OhjelmaKansio()
 {
     if (!g_OhjelmaKansio.isEmpty()) return g_OhjelmaKansio;
-    const QString exe = QCoreApplication::applicationDirPath();
-    if (!exe.isEmpty() && kansioKirjoitettava(exe)) return exe;
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
-    data += QStringLiteral("/velmora");
-    QDir().mkpath(data);
-    return data;
+    return Valitse_OhjelmaKansio(QCoreApplication::applicationDirPath());
+}
+
+bool Lataa_Qt_Kaannokset()
+{
+    static std::vector<std::unique_ptr<QTranslator>> ladatut;
+    static int ladattuKieli = -1;
+    const int kieli = Kieli_Suomi ? 0 : Kieli_Ruotsi ? 1 : 2;
+    if (kieli == ladattuKieli && QCoreApplication::instance())
+        return !ladatut.empty();
+    ladattuKieli = QCoreApplication::instance() ? kieli : -1;
+    for (auto &t : ladatut)
+        QCoreApplication::removeTranslator(t.get());
+    ladatut.clear();
+    if (!QCoreApplication::instance() || Kieli_Muu)
+        return false;
+    const QString kansio = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QStringList nimet = Kieli_Ruotsi ? QStringList{QStringLiteral("qt_sv")}
+                                           : QStringList{QStringLiteral("qt_fi"), QStringLiteral("qtbase_fi")};
+    for (const QString &nimi : nimet) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(nimi, kansio) && QCoreApplication::installTranslator(t.get()))
+            ladatut.push_back(std::move(t));
+    }
+    return !ladatut.empty();
 }
 
 QString LiitaPolku(const QString &kansio, const QString &nimi)
@@ -212,6 +239,7 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_Vilj_zoomall = B("Setup", "Vilj-zoomall", false);
     const QString kieli = S("Setup", "Kieli", QStringLiteral("Suomi"));
     SetKieli(kieli == u"Suomi" ? TKieli::Suomi : kieli == u"Ruotsi" ? TKieli::Ruotsi : TKieli::Muu);
+    Lataa_Qt_Kaannokset();
     r.Statusrivi = B("Setup", "Statusrivi", false);
 
     Asetus_Linkki = B("Linkki", "Linkki", true);

@@ -18,11 +18,19 @@ inline const QString Versio_Teksti = QStringLiteral("2025.1");
 // "/" alone stays.
 QString TrimPathEnd(const QString &polku);
 
-// The program's data folder where the executable's folder is meant: the executable's folder
-// when it can be written, otherwise the user's application-data folder (created on demand).
+// The program's data folder (VL3.INI, the default maps and customer folders): the
+// executable's folder when it already holds a VL3.INI (a portable install), otherwise
+// $XDG_DATA_HOME/velmora, by default ~/.local/share/velmora, created when missing.
 QString OhjelmaKansio();
+// The rule above for a given executable folder.
+QString Valitse_OhjelmaKansio(const QString &exeKansio);
 // Tests and special starts fix the folder; an empty text returns to the rule above.
 void AsetaOhjelmaKansio(const QString &kansio);
+
+// Qt's own dialogs (file, print, font, colour) in the language of Kieli_*: Qt's translations
+// qt_fi.qm with qtbase_fi.qm, or qt_sv.qm, from Qt's translations folder; the third language
+// leaves Qt's own English. Called whenever the language is set; true when one was loaded.
+bool Lataa_Qt_Kaannokset();
 
 // Joins a folder and a name with the folder's own separator ("\" when the folder is a
 // Windows-style name, else "/").

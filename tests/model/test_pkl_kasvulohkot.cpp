@@ -620,6 +620,28 @@ TEST_F(KopioTest, AdministrationCopyFailsWithoutARow)
     }
 }
 
+// The sibling's growth-parcel file: five header lines, then link;base parcel;letter rows.
+TEST(SRKasvulohkotTest, LinesBecomeRows)
+{
+    using R = TSRKasvulohko;
+    const struct {
+        const char *nimi;
+        QByteArray tavut;
+        QList<R> rivit;
+    } tapaukset[] = {
+        {"header only", "a;b;c\r\n2\r\n3\r\n4\r\n5\r\n", {}},
+        {"rows, blanks trimmed, extra fields, no final line end",
+         "1\n2\n3\n4\n5\n 77 ; 12345 ; A ;x\r\n88;12345;B",
+         {R{"77", "12345", "A"}, R{"88", "12345", "B"}}},
+        {"short and empty lines give no row", "1\n2\n3\n4\n5\n\r\n99;12345\r\n;;\r\n", {R{"", "", ""}}},
+        {"Windows-1252, trailing CRs dropped", "1\n2\n3\n4\n5\n5;\xc4\xe4;\xd6\r\r\n", {R{"5", "Ää", "Ö"}}},
+        {"fewer than five lines", "1\n2\n3", {}},
+        {"empty", "", {}},
+    };
+    for (const auto &t : tapaukset)
+        EXPECT_EQ(Jasenna_SRKasvulohkot(t.tavut), t.rivit) << t.nimi;
+}
+
 TEST_F(KopioTest, LabelPointTakesALaterCandidate)
 {
     // An L: the centre and the point beside the leftmost vertex lie outside, (10, 10) inside.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 
 using namespace vl_test;
@@ -433,6 +434,56 @@ TEST_F(TasoRaster, JpegOptionsComeFromTheLayer)
         EXPECT_EQ(i.width(), r.w) << r.minTex;
         EXPECT_EQ(i.format() == QImage::Format_Grayscale8, r.harmaa) << r.minTex;
     }
+}
+
+// A picture that cannot be decoded within the memory budget is refused at loading, with a
+// message in the chosen language; the stored scale is applied before the check.
+TEST_F(TasoRaster, OversizedJpegIsRefusedWithAMessageUnlessTheStoredScaleFits)
+{
+    QImage kuva(16, 16, QImage::Format_RGB32);
+    kuva.fill(Qt::green);
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(kuva.save(&b, "JPG"));
+    QByteArray jpg = b.data();
+    // The header claims 20000 x 20000 pixels; the padding makes the data length plausible.
+    qsizetype sof = 2;
+    while (sof + 1 < jpg.size() && !(uchar(jpg[sof]) == 0xFF && uchar(jpg[sof + 1]) == 0xC0))
+        ++sof;
+    ASSERT_LT(sof + 9, jpg.size());
+    jpg[sof + 5] = jpg[sof + 7] = char(20000 >> 8);
+    jpg[sof + 6] = jpg[sof + 8] = char(20000 & 0xFF);
+    ASSERT_TRUE(KirjoitaTiedosto(polku(QStringLiteral("iso.jpg")), jpg + QByteArray(1 << 20, '\0')));
+
+    vl_test::FakeKarttaIkkuna ikkuna;
+    struct Rivi {
+        TKieli kieli;
+        int32_t minTex;
+        const char *viesti; // empty: loads
+    } rivit[] = {{TKieli::Suomi, 0, "JPEG kuvaa ei voi avata:\r"},
+                 {TKieli::Ruotsi, 0, "JPEG bilden kan inte öppnas:\r"},
+                 {TKieli::Muu, 0, ""},
+                 {TKieli::Suomi, 3 << 24, ""}};
+    for (const Rivi &r : rivit) {
+        SetKieli(r.kieli);
+        ikkuna.Viestit.clear();
+        TTaso t;
+        t.Data.Tyyppi = Taso_Kuva;
+        t.Data.Tied = QStringLiteral("iso.JPG");
+        t.Data.MinTex = r.minTex;
+        t.ReadKuviot(true);
+        ASSERT_TRUE(t.JPGMap);
+        const bool ladattu = r.minTex != 0;
+        EXPECT_EQ(t.JPGMap->Empty(), !ladattu) << r.minTex;
+        if (*r.viesti) {
+            ASSERT_EQ(ikkuna.Viestit.size(), 1);
+            EXPECT_TRUE(ikkuna.Viestit[0].startsWith(QString::fromUtf8(r.viesti)));
+            EXPECT_TRUE(ikkuna.Viestit[0].endsWith(QStringLiteral("iso.jpg")));
+        } else {
+            EXPECT_TRUE(ikkuna.Viestit.isEmpty());
+        }
+    }
+    SetKieli(TKieli::Suomi);
 }
 
 TEST_F(TasoRaster, BitmapLoadsAndReportsProgress)

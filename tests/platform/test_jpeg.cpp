@@ -98,6 +98,16 @@ QByteArray withSize(QByteArray j, int w, int h)
     return j;
 }
 
+// Every component sampled 1x1 (4:4:4); the scan data no longer matches, so only for checks
+// that stop before decoding.
+QByteArray fullSampling(QByteArray j)
+{
+    const qsizetype sof = findSof(j);
+    for (int i = 0; i < uchar(j[sof + 9]); ++i)
+        j[sof + 11 + 3 * i] = char(0x11);
+    return j;
+}
+
 class JpegTest : public vl_test::GlobalsTest {};
 
 TEST_F(JpegTest, OptionsGiveSizeFormatAndColours)
@@ -250,6 +260,75 @@ TEST_F(JpegTest, HugeDeclaredSizeIsRefusedBeforeAllocating)
     small.MaxPixels = 100;
     EXPECT_FALSE(DecodeJpeg(makeJpeg(11, 10), small).ok);
     EXPECT_TRUE(DecodeJpeg(makeJpeg(10, 10), small).ok);
+}
+
+// A progressive grayscale header claiming 10004 x 26644 pixels with no scan data: refused before
+// libjpeg takes its 534 MB of coefficient arrays, whatever the scale.
+TEST_F(JpegTest, HeaderWithoutScansClaimingAHugePictureIsRefused)
+{
+    const QByteArray kuva = QByteArray::fromHex("FFD8"                               // SOI
+                                                "FFC2000B08" "6814" "2714" "01" "011100" // SOF2 gray
+                                                "FFDA0008" "01" "0100" "000000"      // SOS, DC scan
+                                                "FFD9");                             // EOI
+    ASSERT_EQ(kuva.size(), 27);
+    for (TJpegScale scale : {TJpegScale::jsFullSize, TJpegScale::jsHalf, TJpegScale::jsEighth}) {
+        SCOPED_TRACE(int(scale));
+        TJpegOptions o;
+        o.Scale = scale;
+        const TJpegResult r = DecodeJpeg(kuva, o);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.sourceWidth, 10004);
+        EXPECT_EQ(r.sourceHeight, 26644);
+        EXPECT_TRUE(r.error.contains("too")) << r.error.toStdString(); // ours, not libjpeg's
+        TJpegPicture p;
+        p.SetOptions(o);
+        EXPECT_FALSE(p.LoadFromBytes(kuva));
+        EXPECT_TRUE(p.Empty());
+    }
+}
+
+// The memory budget covers libjpeg's whole-picture arrays as well as the picture buffer; aerial
+// photos of 10000 x 10000 pixels still pass. Headers are padded so that their data length is
+// plausible; loading checks without decoding.
+TEST_F(JpegTest, MemoryBudgetRefusesHugeDecodesAndKeepsAerialPhotoSizes)
+{
+    EXPECT_LE(kJpegMaxPixels * 3, int64_t(400) << 20); // the largest colour buffer
+    auto otsake = [](int w, int h, bool progressive, bool taysi) {
+        QByteArray j = withSize(makeJpeg(16, 16, Kind::Rgb, progressive), w, h);
+        if (taysi)
+            j = fullSampling(j);
+        return j + QByteArray(int64_t(w) * h / 400, '\0');
+    };
+    struct Tapaus {
+        const char *nimi;
+        int w, h;
+        bool progressive, taysi;
+        TJpegScale scale;
+        bool ok;
+        TJpegPixelFormat muoto = TJpegPixelFormat::jf24Bit;
+    } tapaukset[] = {
+        {"aerial 4:2:0", 10000, 10000, false, false, TJpegScale::jsFullSize, true},
+        {"aerial progressive 4:2:0", 10000, 10000, true, false, TJpegScale::jsFullSize, true},
+        {"aerial progressive 4:4:4", 10000, 10000, true, true, TJpegScale::jsFullSize, true},
+        {"over the pixel cap", 12000, 12000, false, false, TJpegScale::jsFullSize, false},
+        {"under the cap, arrays over the budget", 11500, 11500, true, true, TJpegScale::jsFullSize, false},
+        {"small output, arrays over the budget", 20000, 20000, true, false, TJpegScale::jsEighth, false},
+        {"small output, one scan", 20000, 20000, false, false, TJpegScale::jsEighth, true},
+        // 8-bit colour at best quality keeps the colour picture for its second pass.
+        {"aerial 8-bit", 10000, 10000, false, false, TJpegScale::jsFullSize, true, TJpegPixelFormat::jf8Bit},
+        {"progressive 4:4:4 24-bit", 10400, 10400, true, true, TJpegScale::jsFullSize, true},
+        {"progressive 4:4:4 8-bit, arrays and second pass over the budget", 10400, 10400, true, true,
+         TJpegScale::jsFullSize, false, TJpegPixelFormat::jf8Bit},
+    };
+    for (const Tapaus &t : tapaukset) {
+        TJpegPicture p;
+        TJpegOptions o;
+        o.Scale = t.scale;
+        o.PixelFormat = t.muoto;
+        p.SetOptions(o);
+        EXPECT_EQ(p.LoadFromBytes(otsake(t.w, t.h, t.progressive, t.taysi)), t.ok) << t.nimi;
+        EXPECT_EQ(p.LastError().contains("too large"), !t.ok) << t.nimi;
+    }
 }
 
 TEST_F(JpegTest, ProgressRunsFromStartToEnd)

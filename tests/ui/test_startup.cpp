@@ -8,7 +8,12 @@
 #include "platform/vl_ini.h"
 #include "support/vl_testenv.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 
@@ -309,11 +314,79 @@ TEST_F(StartupTest, CloseWritesSizeAndLayoutAndKeepsOtherLines)
     EXPECT_FALSE(Kirjoita_Sulkuasetukset(dir + "/no/such", s));
 }
 
-TEST_F(StartupTest, DataFolderIsTheFixedOneOrAWritableFolder)
+// The data folder: a portable install (VL3.INI beside the executable) keeps its folder; any
+// other start uses the per-user XDG data folder, made on the first start.
+TEST_F(StartupTest, DataFolderIsThePortableFolderOrTheUsersXdgFolder)
 {
     AsetaOhjelmaKansio(dir);
     EXPECT_EQ(OhjelmaKansio(), dir);
     AsetaOhjelmaKansio(QString());
-    const QString k = OhjelmaKansio();
-    EXPECT_TRUE(QFileInfo(k).isDir() && QFileInfo(k).isWritable()) << k.toStdString();
+
+    const QByteArray vanhaXdg = qgetenv("XDG_DATA_HOME"), vanhaKoti = qgetenv("HOME");
+    const QString koti = dir + "/koti", exe = dir + "/bin", portable = dir + "/portable";
+    QDir().mkpath(koti);
+    QDir().mkpath(exe);
+    kirjoita(portable + "/vl3.ini", "[Setup]\r\n"); // a Windows copy's lower-case name
+    qputenv("HOME", koti.toLocal8Bit());
+    struct Tapaus {
+        const char *nimi;
+        QByteArray xdg; // empty: unset
+        QString exeKansio, odotettu;
+    } tapaukset[] = {
+        {"portable", (dir + "/xdg").toLocal8Bit(), portable, portable},
+        {"xdg", (dir + "/xdg").toLocal8Bit(), exe, dir + "/xdg/velmora"},
+        {"unset", {}, exe, koti + "/.local/share/velmora"},
+        {"relative is ignored", "suhteellinen", exe, koti + "/.local/share/velmora"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        if (t.xdg.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", t.xdg);
+        EXPECT_EQ(Valitse_OhjelmaKansio(t.exeKansio), t.odotettu) << t.nimi;
+        EXPECT_TRUE(QFileInfo(t.odotettu).isDir()) << t.nimi;
+    }
+    // The executable's folder itself gets nothing.
+    EXPECT_EQ(QDir(exe).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    qputenv("HOME", vanhaKoti);
+    if (vanhaXdg.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", vanhaXdg);
+}
+
+// Qt's own dialogs speak the language read from the settings file.
+TEST_F(StartupTest, QtsOwnTextsFollowTheLanguage)
+{
+    const QDir qm(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!qm.exists("qtbase_fi.qm") || !qm.exists("qt_sv.qm"))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    auto peruuta = [] {
+        QDialogButtonBox b(QDialogButtonBox::Cancel);
+        return b.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+    };
+    auto tiedostonimi = [] { // the label of Qt's own file dialog
+        QFileDialog d;
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        const QLabel *l = d.findChild<QLabel *>("fileNameLabel");
+        return l ? l->text().remove(u'&') : QString();
+    };
+    // Debian's Swedish catalogue is the older one, without the button-box texts of Qt 6.
+    const struct {
+        const char *kieli;
+        QString cancel, nimi;
+    } tapaukset[] = {{"Suomi", "Peru", "Tiedostonimi:"},
+                     {"Ruotsi", "Cancel", "Filnamn:"},
+                     {"Muu", "Cancel", "File name:"},
+                     {"Suomi", "Peru", "Tiedostonimi:"}};
+    for (const auto &t : tapaukset) {
+        kirjoita(dir + "/VL3.INI", QString("[Setup]\r\nKieli=%1\r\n").arg(t.kieli));
+        Lue_Asetukset_Tiedosto(dir);
+        EXPECT_EQ(peruuta(), t.cancel) << t.kieli;
+        EXPECT_EQ(tiedostonimi(), t.nimi) << t.kieli;
+    }
+    SetKieli(TKieli::Muu);
+    Lataa_Qt_Kaannokset();
+    EXPECT_EQ(peruuta(), "Cancel");
+    SetKieli(TKieli::Suomi);
 }
