@@ -95,7 +95,14 @@ TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName), m_hasFile(tr
         m_error = f.errorString();
         return;
     }
-    const QByteArray bytes = f.read(MaxFileSize + 1);
+    // Read what is there (never more than the cap) without setting aside the cap for every file.
+    QByteArray bytes;
+    bytes.reserve(int(fi.size()));
+    while (bytes.size() <= MaxFileSize) {
+        const QByteArray part = f.read(qMin<qint64>(64 * 1024, MaxFileSize + 1 - bytes.size()));
+        if (part.isEmpty()) break;
+        bytes += part;
+    }
     if (bytes.size() > MaxFileSize || f.error() != QFileDevice::NoError) {
         m_loaded = false;
         m_error = f.errorString();
