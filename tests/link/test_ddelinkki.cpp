@@ -225,6 +225,25 @@ TEST_F(LinkkiTest, AnyAnswerEndsTheWaitAndFillsOnlyItsOwnWord)
     EXPECT_EQ(form->DDEviesti_MRNRO, u"4");
 }
 
+TEST_F(LinkkiTest, FilesTheSiblingWritesAreThereWhenTheAnswerArrives)
+{
+    const QString malli = kansio + QStringLiteral("/malli.dat");
+    QFile m(malli);
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write("otsikko\r\n1;A;\xE4;2.5;k\xE4yt\xF6ss\xE4\r\n");
+    m.close();
+    const QString tied = kansio + QStringLiteral("/tila/srperuslohkot.dat");
+    ASSERT_TRUE(kaynnista(Sarkamo, QStringLiteral("KIRJOITAPERUSLOHKOT delay 300\n"
+                                                  "KIRJOITAPERUSLOHKOT write %1 @%2\n"
+                                                  "KIRJOITAPERUSLOHKOT reply LUEPERUSLOHKOT\n")
+                                       .arg(tied, malli)));
+    sr(TDDEEvent::KIRJOITAPERUSLOHKOT);
+    EXPECT_TRUE(form->DDEviesti_nappi);
+    QFile f(tied);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("otsikko\r\n1;A;\xE4;2.5;k\xE4yt\xF6ss\xE4\r\n"));
+}
+
 TEST_F(LinkkiTest, CancelEndsTheWaitAfterTheQuestionAndKeepsTheFields)
 {
     ASSERT_TRUE(kaynnista(Sarkamo, QStringLiteral("* noreply\n")));

@@ -142,9 +142,16 @@ void TFakeSibling::suorita(QList<TToimi> toimet, int i, QStringList vastaukset, 
         case TToimi::Reply: vastaukset << korvaa(t.a, kentat); break;
         case TToimi::NoReply: break;
         case TToimi::Write: {
-            QDir().mkpath(QFileInfo(t.a).absolutePath());
-            QFile f(t.a);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(korvaa(t.b, kentat).toUtf8());
+            QDir().mkpath(QFileInfo(korvaa(t.a, kentat)).absolutePath());
+            QByteArray sisalto;
+            if (t.b.startsWith(u'@')) { // a fixture file, copied byte for byte
+                QFile lahde(t.b.mid(1));
+                if (lahde.open(QIODevice::ReadOnly)) sisalto = lahde.readAll();
+            } else {
+                sisalto = korvaa(t.b, kentat).toUtf8();
+            }
+            QFile f(korvaa(t.a, kentat));
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(sisalto);
             break;
         }
         case TToimi::Send:
