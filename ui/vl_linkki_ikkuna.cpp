@@ -54,7 +54,9 @@ void Kaynnista_DDElinkki(TVL4 *w)
     g_loki = new Tvl_DDEkutsutForm(w);
     g_linkki = new Tvl_DDElinkkiform(w);
     g_linkki->AsetaLoki(g_loki);
-    g_linkki->Kaynnista();
+    if (!g_linkki->Kaynnista())
+        qWarning("DDE: the service %s cannot be served; the siblings' answers cannot arrive",
+                 qPrintable(Tvl_DDElinkkiform::OmaPalvelu()));
     InstallDDELinkki(g_linkki);
 
     auto *f9 = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), w);
