@@ -3,6 +3,7 @@
 #include "model/vl_global.h"
 #include "platform/vl_singleinstance.h"
 #include "ui/mainfrm.h"
+#include "ui/vl_linkki_ikkuna.h" // DDE link start-up hook
 #include "ui/vl_splash.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     YN_Metsamoodi = false;
     VL4_Komentorivi = QApplication::arguments().mid(1);
     auto paaikkuna = std::make_unique<TVL4>(); // its create handler runs now
+    Kaynnista_DDElinkki(paaikkuna.get()); // DDE link start-up hook: link and log windows, server, keys
     paaikkuna->show();
     // The splash goes when the main window takes the focus; where the window system gives no
     // focus, shortly after the window shows.

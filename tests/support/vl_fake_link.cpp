@@ -1,5 +1,9 @@
 #include "support/vl_fake_link.h"
 
+#include "link/vl_ddeviesti.h"
+#include "model/vl_asetukset.h"
+#include "model/vl_viestit.h"
+
 namespace vl_test {
 
 FakeDDELinkki::FakeDDELinkki() { InstallDDELinkki(this); }
@@ -28,10 +32,20 @@ void FakeDDELinkki::record(const QString &nimi, const QString &event, const QStr
     Kutsut.push_back(k);
 }
 
-void FakeDDELinkki::answer()
+FakeDDELinkki::Vastaus FakeDDELinkki::Rivi(const QString &rivi)
+{
+    return [rivi](IDDELinkki &l) { DDELueVastaus(rivi, l); };
+}
+
+bool FakeDDELinkki::sallittu(bool honkamo) const
+{
+    return !Asetukset || (honkamo ? Asetus_Linkki_Honkamoon : Asetus_Linkki);
+}
+
+void FakeDDELinkki::answer(bool odottaa)
 {
     DDEviesti_nappi = false;
-    if (Vastaukset.empty())
+    if (Vastaukset.empty() || (VainOdottavat && !odottaa))
         return;
     Vastaus v = std::move(Vastaukset.front());
     Vastaukset.pop_front();
@@ -59,6 +73,10 @@ std::vector<FakeDDELinkki::Kutsu> FakeDDELinkki::Lahetykset() const
 bool FakeDDELinkki::OpenDDE()
 {
     record(QStringLiteral("OpenDDE"));
+    if (!sallittu(false)) {
+        Msg_Linkki_Sarkamo_Pois();
+        return false;
+    }
     return OpenTulos;
 }
 
@@ -67,12 +85,17 @@ void FakeDDELinkki::CloseDDE() { record(QStringLiteral("CloseDDE")); }
 void FakeDDELinkki::SendDDE(TDDEEvent event, const QString &viesti)
 {
     record(QStringLiteral("SendDDE"), QString::fromLatin1(DDEEventNimi(event)), viesti);
-    answer();
+    if (sallittu(false))
+        answer(DDEOdottaa(event));
 }
 
 bool FakeDDELinkki::OpenDDE_HN()
 {
     record(QStringLiteral("OpenDDE_HN"));
+    if (!sallittu(true)) {
+        Msg_Linkki_Honkamo_Pois();
+        return false;
+    }
     return OpenHNTulos;
 }
 
@@ -81,7 +104,8 @@ void FakeDDELinkki::CloseDDE_HN() { record(QStringLiteral("CloseDDE_HN")); }
 void FakeDDELinkki::SendDDE_HN(TDDEEvent_HN event, const QString &viesti)
 {
     record(QStringLiteral("SendDDE_HN"), QString::fromLatin1(DDEEventNimi(event)), viesti);
-    answer();
+    if (sallittu(true))
+        answer(DDEOdottaa_HN(event));
 }
 
 bool FakeDDELinkki::SR_Open()

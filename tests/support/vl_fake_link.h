@@ -32,6 +32,15 @@ public:
     };
     std::vector<Kutsu> Kutsut;
 
+    // Like the real link: with Asetus_Linkki (Asetus_Linkki_Honkamoon) off the open tells the
+    // user (Msg_Linkki_Sarkamo_Pois, Msg_Linkki_Honkamo_Pois) and fails, and the send is
+    // recorded but sends nothing and takes no answer.
+    bool Asetukset = true;
+    // Like the real link: only the events that wait for an answer take one from the queue; a
+    // non-waiting send leaves DDEviesti_nappi false. Off, every send takes one (the answer
+    // function then serves as a hook at the moment of sending).
+    bool VainOdottavat = false;
+
     // Results of the open calls and the probes.
     bool OpenTulos = true;
     bool OpenHNTulos = true;
@@ -43,6 +52,10 @@ public:
     // is false, the reply fields stay as they were, as after a cancelled wait.
     using Vastaus = std::function<void(IDDELinkki &)>;
     std::deque<Vastaus> Vastaukset;
+    // An answer given as the sibling's line, read as the real link reads it: every reply field
+    // cleared, then the fields of the line's answer word filled (forest answers included); a
+    // line with no answer word ends the wait with DDEviesti_nappi false.
+    static Vastaus Rivi(const QString &rivi);
 
     // "OpenDDE", "SendDDE MUUTAKASVI", ...: the calls in order.
     QStringList Nimet() const;
@@ -62,7 +75,8 @@ public:
 
 private:
     void record(const QString &nimi, const QString &event = QString(), const QString &viesti = QString());
-    void answer();
+    void answer(bool odottaa);
+    bool sallittu(bool honkamo) const;
 };
 
 class FakeKarttaIkkuna : public IKarttaIkkuna {

@@ -1,0 +1,178 @@
+#include "tools/fake-sibling/vl_fake_sibling.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString korvaa(QString t, const QStringList &kentat)
+{
+    t.replace(QStringLiteral("%*"), kentat.join(u','));
+    for (int i = 9; i >= 1; --i)
+        t.replace(QStringLiteral("%%1").arg(i), i <= kentat.size() ? kentat[i - 1] : QString());
+    return t;
+}
+
+QString sana(const QString &komento)
+{
+    const qsizetype c = komento.indexOf(u',');
+    return c < 0 ? komento : komento.left(c);
+}
+
+QStringList kentat(const QString &komento)
+{
+    QStringList k = komento.split(u',');
+    k.removeFirst();
+    return k;
+}
+
+} // namespace
+
+bool LueSaannot(const QString &teksti, TSaannot &saannot, QString *virhe)
+{
+    const QStringList rivit = teksti.split(u'\n');
+    for (QString rivi : rivit) {
+        if (rivi.endsWith(u'\r')) rivi.chop(1);
+        if (rivi.trimmed().isEmpty() || rivi.trimmed().startsWith(u'#')) continue;
+        const qsizetype v1 = rivi.indexOf(u' ');
+        const QString sana = v1 < 0 ? rivi : rivi.left(v1);
+        QString loput = v1 < 0 ? QString() : rivi.mid(v1 + 1);
+        const qsizetype v2 = loput.indexOf(u' ');
+        const QString toimi = v2 < 0 ? loput : loput.left(v2);
+        const QString arvo = v2 < 0 ? QString() : loput.mid(v2 + 1);
+        TToimi t;
+        if (toimi == u"reply") {
+            t.laji = TToimi::Reply;
+            t.a = arvo;
+        } else if (toimi == u"send") {
+            t.laji = TToimi::Send;
+            t.a = arvo;
+        } else if (toimi == u"write") {
+            t.laji = TToimi::Write;
+            const qsizetype v3 = arvo.indexOf(u' ');
+            t.a = v3 < 0 ? arvo : arvo.left(v3);
+            t.b = v3 < 0 ? QString() : arvo.mid(v3 + 1);
+            t.b.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        } else if (toimi == u"delay") {
+            t.laji = TToimi::Delay;
+            t.a = arvo;
+        } else if (toimi == u"noreply") {
+            t.laji = TToimi::NoReply;
+        } else {
+            if (virhe) *virhe = rivi;
+            return false;
+        }
+        saannot[sana].append(t);
+    }
+    return true;
+}
+
+QString OletusVastaus(const QString &komento)
+{
+    const QString s = sana(komento);
+    const QStringList k = kentat(komento);
+    auto kentta = [&](int i) { return i < k.size() ? k[i] : QString(); };
+    const QString etu = QStringLiteral("00000000");
+    if (s == u"LISÄÄPERUSLOHKO") return etu + s + QStringLiteral(",O,1,1234567890,") + kentta(0);
+    if (s == u"MUUTAPERUSLOHKO") return etu + s + QStringLiteral(",O,1234567890,") + kentta(0);
+    if (s == u"POISTAPERUSLOHKO" || s == u"POISTAKASVULOHKO" || s == u"POISTAMETSÄ" || s == u"POISTAMETSÄKUVIO")
+        return etu + s + QStringLiteral(",O");
+    if (s == u"LISÄÄKASVULOHKO") return etu + s + QStringLiteral(",O,1,A,A,") + kentta(1);
+    if (s == u"MUUTAKASVULOHKO") return etu + s + QStringLiteral(",O,A,") + kentta(1);
+    if (s == u"VALITSEMAANÄYTE") return etu + s + QStringLiteral(",O,N1");
+    if (s == u"KIRJOITAPARTIEDOSTOT") return QStringLiteral("LUEPARTIEDOSTOT,") + kentta(0);
+    if (s == u"NOUDAWFS") return etu + QStringLiteral("NOUDAWFS,O,2025,WFS_TILTUNLOHKOT,WFS_PERUSLOHKOT");
+    if (s == u"KIRJOITAPERUSLOHKOT") return QStringLiteral("LUEPERUSLOHKOT");
+    if (s == u"NOUDAWFS2") return etu + s + QStringLiteral(",O,") + kentta(0) + QStringLiteral(",WFS_TILTUNKASVULOHKOT");
+    if (s == u"KIRJOITAKASVULOHKOT") return QStringLiteral("LUEKASVULOHKOT");
+    if (s == u"NOUDAWMS" || s == u"NOUDAWMS2") return etu + s + QStringLiteral(",O,2025_01\\");
+    if (s == u"LISÄÄMETSÄ") return etu + s + QStringLiteral(",O,1,,") + kentta(0);
+    if (s == u"MUUTAMETSÄ") return etu + s + QStringLiteral(",O,,") + kentta(0);
+    if (s == u"LISÄÄMETSÄKUVIO") return etu + s + QStringLiteral(",O,1,A,A,") + kentta(1);
+    if (s == u"MUUTAMETSÄKUVIO") return etu + s + QStringLiteral(",O,A,") + kentta(1);
+    return QString();
+}
+
+TFakeSibling::TFakeSibling(const QString &service, const QString &peer, TSaannot saannot, const QString &loki,
+                           QObject *parent)
+    : QObject(parent), m_server(service, QStringLiteral("Ddehomma")), m_peer(peer), m_saannot(std::move(saannot)),
+      m_loki(loki)
+{
+    connect(&m_server, &vl::TDdeServerConv::ExecuteMacro, this, &TFakeSibling::vastaanota);
+}
+
+bool TFakeSibling::Aloita()
+{
+    if (!m_loki.fileName().isEmpty() && !m_loki.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (!m_server.Kuuntele()) return false;
+    if (m_saannot.contains(QStringLiteral("@start")))
+        suorita(m_saannot.value(QStringLiteral("@start")), 0, {}, {});
+    return true;
+}
+
+void TFakeSibling::vastaanota(const QStringList &rivit)
+{
+    for (const QString &r : rivit) {
+        if (m_loki.isOpen()) {
+            m_loki.write(r.toUtf8() + '\n');
+            m_loki.flush();
+        }
+    }
+    const QString komento = rivit.isEmpty() ? QString() : rivit.first();
+    const QString s = sana(komento);
+    QList<TToimi> toimet = m_saannot.value(s, m_saannot.value(QStringLiteral("*")));
+    bool oletus = true;
+    for (const TToimi &t : toimet)
+        if (t.laji == TToimi::Reply || t.laji == TToimi::NoReply) oletus = false;
+    if (oletus && !s.startsWith(QStringLiteral("AKTIVOI"))) {
+        const QString v = OletusVastaus(komento);
+        if (!v.isEmpty()) toimet.append(TToimi{TToimi::Reply, v, QString()});
+    }
+    suorita(toimet, 0, {}, kentat(komento));
+}
+
+void TFakeSibling::suorita(QList<TToimi> toimet, int i, QStringList vastaukset, QStringList kentat)
+{
+    for (; i < toimet.size(); ++i) {
+        const TToimi &t = toimet[i];
+        switch (t.laji) {
+        case TToimi::Reply: vastaukset << korvaa(t.a, kentat); break;
+        case TToimi::NoReply: break;
+        case TToimi::Write: {
+            QDir().mkpath(QFileInfo(korvaa(t.a, kentat)).absolutePath());
+            QByteArray sisalto;
+            if (t.b.startsWith(u'@')) { // a fixture file, copied byte for byte
+                QFile lahde(t.b.mid(1));
+                if (lahde.open(QIODevice::ReadOnly)) sisalto = lahde.readAll();
+            } else {
+                sisalto = korvaa(t.b, kentat).toUtf8();
+            }
+            QFile f(korvaa(t.a, kentat));
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(sisalto);
+            break;
+        }
+        case TToimi::Send:
+            if (!vastaukset.isEmpty()) laheta(vastaukset);
+            vastaukset.clear();
+            laheta({korvaa(t.a, kentat)});
+            break;
+        case TToimi::Delay: {
+            if (!vastaukset.isEmpty()) laheta(vastaukset);
+            QTimer::singleShot(t.a.toInt(), this, [=, this] { suorita(toimet, i + 1, {}, kentat); });
+            return;
+        }
+        }
+    }
+    if (!vastaukset.isEmpty()) laheta(vastaukset);
+}
+
+void TFakeSibling::laheta(const QStringList &rivit)
+{
+    vl::TDdeClientConv c;
+    if (!c.SetLink(m_peer, QStringLiteral("VELMORA")) || !c.OpenLink() || !c.ExecuteMacro(rivit.join(QStringLiteral("\r\n"))))
+        std::fprintf(stderr, "fake-sibling: no answer to %s\n", qPrintable(m_peer));
+    c.CloseLink();
+}

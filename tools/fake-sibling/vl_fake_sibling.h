@@ -1,0 +1,40 @@
+#pragma once
+// The fake sibling: serves a service on "Ddehomma", records the commands and answers them on
+// the peer's service from rules.
+#include "platform/vl_dde.h"
+
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+struct TToimi {
+    enum Laji { Reply, Send, Write, Delay, NoReply } laji = Reply;
+    QString a, b;
+};
+
+// Rules by command word; "*" is the rule of any other word, "@start" runs once at start.
+using TSaannot = QHash<QString, QList<TToimi>>;
+// Reads a rule file; false with the line in virhe when a line cannot be read.
+bool LueSaannot(const QString &teksti, TSaannot &saannot, QString *virhe);
+// The answer the real sibling would give to a command (empty: it gives none).
+QString OletusVastaus(const QString &komento);
+
+class TFakeSibling : public QObject {
+    Q_OBJECT
+public:
+    TFakeSibling(const QString &service, const QString &peer, TSaannot saannot, const QString &loki,
+                 QObject *parent = nullptr);
+    bool Aloita();
+
+private:
+    void vastaanota(const QStringList &rivit);
+    void suorita(QList<TToimi> toimet, int i, QStringList vastaukset, QStringList kentat);
+    void laheta(const QStringList &rivit);
+    vl::TDdeServerConv m_server;
+    QString m_peer;
+    TSaannot m_saannot;
+    QFile m_loki;
+};
