@@ -4,6 +4,7 @@
 
 #include "model/vl_taso.h"
 #include "platform/vl_codec.h"
+#include "platform/vl_tallennus.h"
 #include "platform/vl_tiedostodlg.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ bool Tvl_DDEkutsutForm::Tiedostoon()
     QByteArray tavut;
     for (const QString &r : Rivit()) tavut += vl::toCp1252(r) + "\r\n";
     QString syy;
-    if (!VL_KirjoitaTiedosto(nimi, tavut, &syy)) {
+    if (!vl::KirjoitaTiedosto(nimi, tavut, &syy)) {
         VL_KirjoitusVirhe(nimi, syy);
         return false;
     }
