@@ -9,6 +9,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tyokalunapit.h"
 
 #include <QColor>
 #include <QInputDialog>
@@ -45,6 +46,7 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     }
     m_omaKartta = !g_Kartta;
     Luo_Kartta(w);
+    Asenna_Tyokalunapit(w); // drawing and measuring tools with their buttons
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
