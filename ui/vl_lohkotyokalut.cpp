@@ -169,6 +169,9 @@ TToolEvent TLisaaPKLTool::MouseDown(TCanvas &C, QPoint AP)
     if (G && G == esc_peru_o && osu == osui_Pisteeseen && G->PKL_Piste()) {
         Active = false;
         G->PKL_Loppu_Piste(&C, G->Kasvu_Piste() ? 2 : 3);
+        // The hit tests on the way traced the graph, which recomputed the point kinds before
+        // the line had its lines: the kinds are brought up to date with the finished line.
+        G->PKL_PerusKasvuPisteReset();
         G->TunnusTeksti_Reset();
         G->undo_viivat_talleta();
         esc_peru_o = nullptr;
@@ -177,6 +180,7 @@ TToolEvent TLisaaPKLTool::MouseDown(TCanvas &C, QPoint AP)
     if (G && G == esc_peru_o && osu == osui_Viivaan) {
         G->PKL_Loppu_Viiva(&C, H, G->Kasvu_Viiva() ? 2 : 1);
         Active = false;
+        G->PKL_PerusKasvuPisteReset();
         G->TunnusTeksti_Reset();
         G->undo_viivat_talleta();
         esc_peru_o = nullptr;

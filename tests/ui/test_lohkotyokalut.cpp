@@ -6,6 +6,7 @@
 
 #include "support/vl_fake_link.h"
 
+#include "model/vl_aitajaljitys.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_hooks.h"
 #include "model/vl_peruskasvulohko.h"
@@ -33,9 +34,7 @@ QString teksti(void (*viesti)())
 }
 
 // The whole graph, for exact comparisons: points with their kinds, lines with their kinds and
-// strips, identifiers. Point kinds are derived from the lines and recomputed whenever the graph
-// is traced, so only whether a point is still in use is compared; the walk's working flags
-// are left out.
+// strips, identifiers (the walk's working flags are left out).
 struct Graafi {
     std::vector<std::tuple<long double, long double, int>> p;
     std::vector<std::tuple<int, int, int, long double>> l;
@@ -81,7 +80,7 @@ protected:
     {
         Graafi g;
         for (const TPKL_PisteTyyppi &p : G->PointList)
-            g.p.emplace_back(p.X, p.Y, p.Tyyppi != 0);
+            g.p.emplace_back(p.X, p.Y, p.Tyyppi);
         for (const TPKL_ViivaTyyppi &l : G->LineList)
             g.l.emplace_back(l.Alku, l.Loppu, l.Tyyppi, l.Leveys);
         for (const TPKL_TunnusPisteTyyppi &t : G->TunnusPointList)
@@ -496,6 +495,81 @@ TEST_F(LohkoTest, VertexRemovalUndoesWithThePointBackInPlace)
     EXPECT_EQ(v->PointList.size(), 2u);
 }
 
+TEST_F(LohkoTest, MovingABorderEndOntoAnotherVertexOrNowhere)
+{
+    muokkaa(3);
+    jaa(mrCancel);
+    W->PKLSiirraButton->click();
+    // Dropped inside the parcel: a beep and the message, the line stays; the pick is one step.
+    const Graafi ennen = graafi();
+    const int askeleet = g_UndoStack.Count();
+    MessageRecorder viestit;
+    veda({500, 350}, {530, 320});
+    EXPECT_EQ(vl::BeepCount(), 1);
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_EQ(viestit.last().Msg, teksti(&Msg_Virheellinen_Siirto));
+    EXPECT_EQ(graafi(), ennen);
+    EXPECT_EQ(g_UndoStack.Count(), askeleet + 1);
+    // Dropped on the upper left corner: the dividing line now ends there.
+    veda({500, 350}, {500, 300});
+    const auto paat = [this] {
+        std::vector<std::pair<long double, long double>> r;
+        for (const TPKL_ViivaTyyppi &l : G->LineList)
+            if (l.Tyyppi == 2)
+                for (int32_t i : {l.Alku, l.Loppu})
+                    r.emplace_back(G->PointList[size_t(i)].X, G->PointList[size_t(i)].Y);
+        return r;
+    }();
+    EXPECT_NE(std::find(paat.begin(), paat.end(), std::make_pair(500.0L, 300.0L)), paat.end());
+    EXPECT_EQ(std::find(paat.begin(), paat.end(), std::make_pair(500.0L, 250.0L)), paat.end());
+    EXPECT_EQ(viestit.count(), 1);
+    g_UndoStack.Undo(2);
+    EXPECT_EQ(graafi(), ennen);
+}
+
+TEST_F(LohkoTest, ModeButtonsShowTheirInstructionAndReleaseBackToNoTool)
+{
+    struct Tapaus {
+        QToolButton *TVL4::*nappi;
+        void (*ohje)();
+    } tapaukset[] = {
+        {&TVL4::PKLPL_to_KLButton, &Ohje_PKLPL_to_KL},  {&TVL4::PKLJakoButton, &Ohje_PKLJako},
+        {&TVL4::PKLLisaaTunnusButton, &Ohje_PKLLisaaTunnus}, {&TVL4::PKLPoisViivaButton, &Ohje_PKLPoisViiva},
+        {&TVL4::PKLPoisPisteButton, &Ohje_PKLPoisPiste}, {&TVL4::PKLSiirraButton, &Ohje_SiirraPisteita},
+        {&TVL4::PLLisaaTunnusButton, &Ohje_PKLLisaaTunnus}, {&TVL4::PLPoisButton, &Ohje_PLPois},
+        {&TVL4::PLSiirraButton, &Ohje_SiirraPisteita},  {&TVL4::MRLisaaTunnusButton, &Ohje_MRLisaaTunnus},
+        {&TVL4::MRPoisButton, &Ohje_MRPois},            {&TVL4::MRSiirraButton, &Ohje_SiirraPisteita},
+        {&TVL4::PMKMR_to_MKButton, &Ohje_PMKMR_to_MK},  {&TVL4::PMKJakoButton, &Ohje_PMKJako},
+        {&TVL4::PMKLisaaTunnusButton, &Ohje_PMKLisaaTunnus}, {&TVL4::PMKPoisViivaButton, &Ohje_PMKPoisViiva},
+        {&TVL4::PMKPoisPisteButton, &Ohje_PMKPoisPiste}, {&TVL4::PMKSiirraButton, &Ohje_SiirraPisteita},
+        {&TVL4::SKLisaaKierraButton, &Ohje_SKLisaaKierra}, {&TVL4::SKPoistaKierraButton, &Ohje_SKPoistaKierra},
+    };
+    muokkaa(3);
+    for (const Tapaus &t : tapaukset) {
+        QToolButton *b = W->*t.nappi;
+        SCOPED_TRACE(b->objectName().toStdString());
+        QString odotus;
+        {
+            OhjeRecorder r;
+            t.ohje();
+            odotus = r.last();
+        }
+        OhjeRecorder ohje;
+        g_Tools->SetTool(dtPKLEdit); // a tool left from an earlier press
+        b->click();
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_EQ(ohje.last(), odotus);
+        W->Status_Mitta->setText(QStringLiteral("12 m"));
+        b->click();
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(ohje.last(), QString());
+        const bool vainOhje = b == W->PLPoisButton || b == W->MRPoisButton;
+        EXPECT_EQ(tyokalu(), vainOhje ? dtPKLEdit : dtNone);
+        const bool mitta = b == W->PKLSiirraButton || b == W->PMKSiirraButton;
+        EXPECT_EQ(W->Status_Mitta->text().isEmpty(), mitta);
+    }
+}
+
 TEST_F(LohkoTest, CopyingABaseParcelMakesItsGraphAndAsksForTheGrowthIdentifier)
 {
     PKL->SetHide(); // the layer has no graph of this parcel yet
@@ -583,6 +657,20 @@ TEST_F(JaljitysTest, CancelledIdentifierDiscardsTheTracedFigureAndNoToolKeepsIt)
     klikkaa({300, 200});
     liiku({310, 210});
     EXPECT_EQ(PL->Kuviot.size(), ennen);
+}
+
+TEST_F(JaljitysTest, AFenceWithMoreLinesThanTheTableTracesWhatFitsAndSaysSo)
+{
+    // The layer gives its lines newest first: these come after the square's sides.
+    for (int i = 0; i < Jaljitys_Max_Janat; ++i)
+        Yleinen->Kuviot.insert(Yleinen->Kuviot.begin(), viivaKuvio(QStringLiteral("VIIVA"), {{280, 80}, {290, 90}}));
+    muokkaa(2);
+    vastaa(dialogit, "8");
+    W->Status_Mitta->clear();
+    const size_t ennen = PL->Kuviot.size();
+    aita(W->PLMuodostaButton);
+    EXPECT_EQ(PL->Kuviot.size(), ennen + 1); // the square's sides came first
+    EXPECT_TRUE(W->Status_Mitta->text().contains(QString::number(Jaljitys_Max_Janat)));
 }
 
 TEST_F(JaljitysTest, ForestEdgeAroundAGapFails)
