@@ -673,6 +673,20 @@ TEST_F(JaljitysTest, AFenceWithMoreLinesThanTheTableTracesWhatFitsAndSaysSo)
     EXPECT_TRUE(W->Status_Mitta->text().contains(QString::number(Jaljitys_Max_Janat)));
 }
 
+TEST_F(JaljitysTest, TracedForestEdgeIsRegisteredWithTheForestProgramAndDiscardedWithoutAnAnswer)
+{
+    Asetus_Linkki_Honkamoon = true;
+    FakeDDELinkki linkki;
+    muokkaa(2);
+    const size_t ennen = PL->Kuviot.size();
+    aita(W->MRMuodostaButton);
+    EXPECT_EQ(linkki.Nimet(), QStringList({QStringLiteral("OpenDDE_HN"), QStringLiteral("SendDDE_HN LISAAMETSA")}));
+    EXPECT_EQ(PL->Kuviot.size(), ennen);
+    EXPECT_EQ(tyokalu(), dtNone);
+    EXPECT_EQ(g_Tools->ToolAt(dtPLTunnusPKL)->Kuvio(), nullptr);
+    EXPECT_TRUE(dialogit.Naytetyt.isEmpty());
+}
+
 TEST_F(JaljitysTest, ForestEdgeAroundAGapFails)
 {
     Yleinen->Kuviot.erase(std::find_if(Yleinen->Kuviot.begin(), Yleinen->Kuviot.end(),
