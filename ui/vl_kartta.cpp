@@ -952,9 +952,11 @@ void TKartta::nykyinenTyokalu(TCanvas &C, QPoint AP)
     case teKLTunnusAdd: {
         // The parcel being split is the dividing-line tool's own figure, not the last hit.
         TKuvio *jaettava = g_Tools->Current()->Kuvio();
+        const int jakotyyppi = g_Tools->Current()->GetTyyppi(); // parcel tools: growth parcel or compartment
         if (jaettava && Msg_Napsauta_Uusi_KL() == mrOK) {
             g_Tools->SetTool(dtKLTunnusPKL);
             g_Tools->SetTaso(muokkausTaso());
+            g_Tools->SetTyyppi(jakotyyppi); // parcel tools
             g_Tools->SetKuvio(C, jaettava);
         } else {
             g_Tools->SetTool(dtNone);

@@ -7,6 +7,7 @@
 #include "model/vl_viestit.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
+#include "ui/vl_lohkotyokalut.h"
 #include "ui/vl_mittaustyokalut.h"
 #include "ui/vl_piirtotyokalut.h"
 #include "ui/vl_vilj_tunnusFrm.h"
@@ -32,6 +33,27 @@ const std::array kRivit = {
     TTyokaluNappi{"PKLUusiButton",      "KLLisaaPage", ntMuokkausTaso,            &Ohje_PKLUusi,     dtDrawPKL,      -1, neEiTasoaViesti2},
     TTyokaluNappi{"MittaaPituusButton", "MittaaPage",  0,                         nullptr,           dtPituus,       -1, nePaivitaPois},
     TTyokaluNappi{"MittaaAlaButton",    "MittaaPage",  0,                         nullptr,           dtAla,          -1, nePaivitaPois},
+    // Parcel tools: the buffer strips are tools, the rest modes read by the press routing.
+    TTyokaluNappi{"SKLisaaKierraButton",  "SuojakaistaPage", ntMuokkausTaso, &Ohje_SKLisaaKierra,  dtLisaaSK,  -1, neEiTasoaHiljaa | nePaivitaAlas},
+    TTyokaluNappi{"SKPoistaKierraButton", "SuojakaistaPage", ntMuokkausTaso, &Ohje_SKPoistaKierra, dtPoistaSK, -1, neEiTasoaHiljaa | nePaivitaAlas},
+    TTyokaluNappi{"PKLPL_to_KLButton",    "KLLisaaPage",  0, &Ohje_PKLPL_to_KL,    dtNone, -1, 0},
+    TTyokaluNappi{"PKLJakoButton",        "KLLisaaPage",  0, &Ohje_PKLJako,        dtNone, -1, 0},
+    TTyokaluNappi{"PKLLisaaTunnusButton", "KLLisaaPage",  0, &Ohje_PKLLisaaTunnus, dtNone, -1, 0},
+    TTyokaluNappi{"PKLPoisViivaButton",   "KLPoistaPage", 0, &Ohje_PKLPoisViiva,   dtNone, -1, 0},
+    TTyokaluNappi{"PKLPoisPisteButton",   "KLPoistaPage", 0, &Ohje_PKLPoisPiste,   dtNone, -1, 0},
+    TTyokaluNappi{"PKLSiirraButton",      "KLEditoiPage", 0, &Ohje_SiirraPisteita, dtNone, -1, neMittaPois},
+    TTyokaluNappi{"PLLisaaTunnusButton",  "PLLisaaPage",  0, &Ohje_PKLLisaaTunnus, dtNone, -1, 0},
+    TTyokaluNappi{"PLPoisButton",         "PLPoistaPage", 0, &Ohje_PLPois,         dtNone, -1, neVainOhjePois},
+    TTyokaluNappi{"PLSiirraButton",       "PLEditoiPage", 0, &Ohje_SiirraPisteita, dtNone, -1, 0},
+    TTyokaluNappi{"MRLisaaTunnusButton",  "MRLisaaPage",  0, &Ohje_MRLisaaTunnus,  dtNone, -1, 0},
+    TTyokaluNappi{"MRPoisButton",         "MRPoistaPage", 0, &Ohje_MRPois,         dtNone, -1, neVainOhjePois},
+    TTyokaluNappi{"MRSiirraButton",       "MREditoiPage", 0, &Ohje_SiirraPisteita, dtNone, -1, 0},
+    TTyokaluNappi{"PMKMR_to_MKButton",    "MKLisaaPage",  0, &Ohje_PMKMR_to_MK,    dtNone, -1, 0},
+    TTyokaluNappi{"PMKJakoButton",        "MKLisaaPage",  0, &Ohje_PMKJako,        dtNone, -1, 0},
+    TTyokaluNappi{"PMKLisaaTunnusButton", "MKLisaaPage",  0, &Ohje_PMKLisaaTunnus, dtNone, -1, 0},
+    TTyokaluNappi{"PMKPoisViivaButton",   "MKPoistaPage", 0, &Ohje_PMKPoisViiva,   dtNone, -1, 0},
+    TTyokaluNappi{"PMKPoisPisteButton",   "MKPoistaPage", 0, &Ohje_PMKPoisPiste,   dtNone, -1, 0},
+    TTyokaluNappi{"PMKSiirraButton",      "MKEditoiPage", 0, &Ohje_SiirraPisteita, dtNone, -1, neMittaPois},
 };
 // clang-format on
 
@@ -78,8 +100,11 @@ void TyokaluNappiPainettu(TVL4 *w, const TTyokaluNappi &r, QToolButton *b)
     if (!w || !g_Tools)
         return;
     if (!b->isChecked()) { // released: back to no tool
-        g_Tools->SetTool(dtNone);
+        if (!(r.Erikois & neVainOhjePois))
+            g_Tools->SetTool(dtNone);
         tyhjennaOhje();
+        if (r.Erikois & neMittaPois)
+            w->Status_Mitta->clear();
         if (r.Erikois & neNaytepiste)
             vapauta(w->LisaaPisteButton);
         if (r.Erikois & nePaivitaPois)
@@ -144,6 +169,7 @@ void Asenna_Tyokalunapit(TVL4 *w)
     if (g_Tools) {
         Asenna_Piirtotyokalut(*g_Tools);
         Asenna_Mittaustyokalut(*g_Tools);
+        Asenna_Lohkotyokalut(*g_Tools, g_Kartta);
     }
     if (!w)
         return;

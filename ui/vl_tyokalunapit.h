@@ -30,6 +30,8 @@ enum TNappiErikois : uint16_t {
     nePaivitaAlas = 16,   // going down repaints the map
     neEiTasoaViesti2 = 32, // without an edit layer Msg_Lisaystaso_Ei_Valittu2 instead
     neEiTasoaHiljaa = 64, // without an edit layer nothing happens
+    neMittaPois = 128,    // releasing also clears Status_Mitta
+    neVainOhjePois = 256, // releasing only clears the instruction (the tool stays)
 };
 
 struct TTyokaluNappi {
