@@ -245,15 +245,6 @@ void TVL4::ViimeisteleLomake()
     // The narrow bar's measuring buttons press the wide bar's button.
     connect(MittaaPituusButton2, &QToolButton::clicked, this, [this] { MittaaPituusButton->setChecked(true); });
     connect(MittaaAlaButton2, &QToolButton::clicked, this, [this] { MittaaAlaButton->setChecked(true); });
-    connect(MenuPageControl, &QTabWidget::currentChanged, this, [this] { MenuPageControlChange(); });
-    connect(MittaaPituusButton, &QToolButton::toggled, this, [this](bool alhaalla) {
-        if (alhaalla)
-            NaytaMittausOhje(false);
-    });
-    connect(MittaaAlaButton, &QToolButton::toggled, this, [this](bool alhaalla) {
-        if (alhaalla)
-            NaytaMittausOhje(true);
-    });
 }
 
 // The "&Muokkaa" items that stand for tool buttons. Each one-shot flag is set before the edit
@@ -561,6 +552,13 @@ bool TVL4::eventFilter(QObject *o, QEvent *e)
             ViimeisinVastaanottaja = w;
             if (!jatkoa) {
                 auto *k = static_cast<QKeyEvent *>(e);
+                vl::noteKeyPress(k->key());
+                vl::setEventModifiers(k->modifiers());
+                // The view keys first: a key the view takes goes no further.
+                if (g_Kartta && g_Kartta->Ikkuna() == this && g_Kartta->KarttaKeyDown(k->key(), k->modifiers())) {
+                    k->accept();
+                    return true;
+                }
                 return FormKeyDown(k->key(), k->modifiers());
             }
         }

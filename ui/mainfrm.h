@@ -94,6 +94,16 @@ public:
     void AsetaTasoRivi(QTreeWidgetItem *rivi, int tila, int kuva);
     void VL3DIR_Setup();
     void avaa_kartta(const QString &tied);
+    // The one way a map is opened: the open map is let go (its close question may save or
+    // refuse: false, the open map stays), with muistiin the map is recorded as the last one,
+    // then the map is read (LueKartta).
+    bool AvaaKartta(const QString &tied, bool muistiin);
+    // Reads tied as the open map with its layers (the old one already let go); the layer list,
+    // the map tree's mark and the status line follow.
+    void LueKartta(const QString &tied);
+    // The one save: the open map under its name, else (no name, or with vainOlemassa a file
+    // that is gone) "save as". true when the map was written.
+    bool TalletaKartta(bool vainOlemassa);
     void NaytaAsetukset();
     void FormCreate();
     void FormShow();
@@ -153,7 +163,9 @@ private:
     void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
     void TasoViewNimiPainettu(QTreeWidgetItem *rivi);
     void KarttaViewClick(QTreeWidgetItem *solmu);
-    // Ends the editing of the edit layer by its kind (undo stack kept).
+    // Ends the editing of layer taso, whichever way it ends (its name, its light, another layer
+    // taken into editing): base-parcel and forest-edge points joined, growth parcels and forest
+    // figures regenerated, the undo stack emptied, the tool pages back to the general ones.
     void LopetaMuokkaus(int taso);
     // Ends editing and hides: other shown growth-parcel layers (kasvu), other shown
     // forest-figure layers (metsa), and ends the edit layer's editing (muokkaus); paitsi is kept.

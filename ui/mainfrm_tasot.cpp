@@ -289,10 +289,14 @@ void TVL4::LopetaMuokkaus(int taso)
         return;
     const bool erikoinen = t->YN_KL() || t->YN_PL() || t->YN_MR() || t->YN_MK() || t->YN_VILJ() || t->YN_BMP() ||
                            t->YN_JPG();
+    if (t->YN_PL() || t->YN_MR())
+        t->PL_yhdista_pisteet();
     if (t->YN_KL())
         t->PKL_to_KL(nullptr);
     else if (t->YN_MK())
         t->PMK_to_MK(nullptr);
+    // The edits' undo items name figures that the regeneration has just replaced.
+    g_UndoStack.Clear();
     t->Status2 = 0;
     if (erikoinen) {
         ResetToolPages();
@@ -370,9 +374,6 @@ void TVL4::TasoViewNimiPainettu(QTreeWidgetItem *rivi)
         return;
     if (t->Muokattava()) {
         // A second click on the edit layer ends its editing.
-        g_UndoStack.Clear();
-        if (t->YN_PL() || t->YN_MR())
-            t->PL_yhdista_pisteet();
         LopetaMuokkaus(i);
     } else {
         if (t->Lukossa()) {

@@ -87,22 +87,36 @@ void TVL4::avaa_kartta(const QString &tied)
         Msg_Kartta_Ei_Avaudu(tied);
         return;
     }
+    AvaaKartta(tied, false);
+}
+
+bool TVL4::AvaaKartta(const QString &tied, bool muistiin)
+{
+    if (!State)
+        return false;
     if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
-        return;
+        return false;
     if (KarttaToiminnot.Close_Tasot)
         KarttaToiminnot.Close_Tasot();
+    if (muistiin)
+        Talleta_Kartta_tiedosto(tied);
+    LueKartta(tied);
+    return true;
+}
+
+void TVL4::LueKartta(const QString &tied)
+{
     KarttaView->setCursor(Qt::WaitCursor);
     State->KarttaFile = tied;
     if (KarttaToiminnot.Read_Kartta)
         KarttaToiminnot.Read_Kartta(tied);
-    Update_TasoView();
     if (KarttaToiminnot.Read)
         KarttaToiminnot.Read();
+    Update_TasoView();
     KarttaBox->Invalidate();
     KarttaView->unsetCursor();
-
-    MerkitseAvoinKartta(tied, false);
-    SetStatusPanel(1, State->KarttaFile);
+    MerkitseAvoinKartta(tied, true);
+    SetStatusPanel(1, tied);
 }
 
 namespace {
@@ -155,24 +169,7 @@ void TVL4::KarttaViewClick(QTreeWidgetItem *solmu)
     // A folder node, or a map removed outside the program, opens nothing.
     if (!vl::fileExists(tied))
         return;
-    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
-        return;
-    if (KarttaToiminnot.Close_Tasot)
-        KarttaToiminnot.Close_Tasot();
-    TasoView->headerItem()->setText(0, (Kieli_Ruotsi ? QStringLiteral("Nivå: ") : QStringLiteral("Tasot: ")) + polku);
-    KarttaView->setCursor(Qt::WaitCursor);
-    Talleta_Kartta_tiedosto(tied);
-    State->KarttaFile = tied;
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-    State->KarttaFile = tied;
-    Update_TasoView();
-    KarttaBox->Invalidate();
-    KarttaView->unsetCursor();
-    MerkitseAvoinKartta(tied, true);
-    SetStatusPanel(1, tied);
+    AvaaKartta(tied, true);
 }
 
 void TVL4::UusiKarttaClick()
@@ -249,11 +246,7 @@ void TVL4::UusiKarttaClick()
     g_Tasot->SaveAs_Kartta(tied);
     KarttaView->clear();
     Update_KarttaView(nullptr, State->Kartta_DIR);
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-    State->KarttaFile = tied;
+    LueKartta(tied);
     if (State->KS) {
         State->KS->WZoom = 1;
         State->KS->WMinXYZ = XYZ_Type{5000, 5000, 0, 0};
@@ -272,33 +265,10 @@ void TVL4::AvaaKarttaClick()
                                                 karttaDialogiKansio(*State), kKarttaSuodatin);
     if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
         return;
-    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
-        return;
-    if (KarttaToiminnot.Close_Tasot)
-        KarttaToiminnot.Close_Tasot();
-    KarttaView->setCursor(Qt::WaitCursor);
-    Talleta_Kartta_tiedosto(tied);
-    State->KarttaFile = tied;
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-    KarttaBox->Invalidate();
-    KarttaView->unsetCursor();
-    Update_TasoView();
+    AvaaKartta(tied, true);
 }
 
-void TVL4::TalletaKarttaClick()
-{
-    if (g_Tools)
-        g_Tools->SetTool(dtNone);
-    const QString tied = State ? State->KarttaFile : QString();
-    // A map read from an older file is named "UUSI"; a folder name names no file either.
-    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && vl::fileExists(tied))
-        g_Tasot->Talleta();
-    else
-        TalletaKarttaNimell1Click();
-}
+void TVL4::TalletaKarttaClick() { TalletaKartta(true); }
 
 void TVL4::TalletaAction()
 {
@@ -314,14 +284,20 @@ void TVL4::TalletaAction()
             ini.UpdateFile();
         }
     }
+    // No test that the file exists: a removed map is written again under its name.
+    TalletaKartta(false);
+}
+
+bool TVL4::TalletaKartta(bool vainOlemassa)
+{
     if (g_Tools)
         g_Tools->SetTool(dtNone);
     const QString tied = State ? State->KarttaFile : QString();
-    // No test that the file exists: a removed map is written again under its name.
-    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI"))
-        g_Tasot->Talleta();
-    else
-        TalletaKarttaNimell1Click();
+    // A map read from an older file is named "UUSI"; a folder name names no file either.
+    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && (!vainOlemassa || vl::fileExists(tied)))
+        return g_Tasot->Talleta();
+    TalletaKarttaNimell1Click();
+    return g_Tasot && State && !KarttaNimeton(State->KarttaFile) && !g_Tasot->Muutos;
 }
 
 void TVL4::TalletaKarttaNimell1Click()

@@ -219,13 +219,7 @@ void TKartta::liitaKomennot()
     for (QScrollBar *s : {w->VaakaScrollBar, w->PystyScrollBar}) {
         if (!s)
             continue;
-        const bool vaaka = s == w->VaakaScrollBar;
-        auto loppu = [this, vaaka] {
-            if (vaaka)
-                VaakaScrollLoppu();
-            else
-                PystyScrollLoppu();
-        };
+        auto loppu = [this, s] { VieritysLoppu(s->orientation()); };
         connect(s, &QScrollBar::sliderReleased, this, loppu);
         connect(s, &QAbstractSlider::actionTriggered, this, [s, loppu](int action) {
             if (action != QAbstractSlider::SliderMove && !s->isSliderDown())
@@ -551,36 +545,25 @@ void TKartta::ZoomValinta(const QString &teksti, bool laaja)
         zoomUndo(min0, zoom0);
 }
 
-void TKartta::VaakaScrollLoppu()
+// The end of a scroll pans the view by the bar's move as a share of the scroll span: the
+// extent plus one window, in map units (the inverse of the paint's bar positions). Moving the
+// vertical thumb down moves the view south.
+void TKartta::VieritysLoppu(Qt::Orientation suunta)
 {
     if (!m_w || !g_State || !g_State->KS)
         return;
-    QScrollBar *s = m_w->VaakaScrollBar;
+    const bool vaaka = suunta == Qt::Horizontal;
+    QScrollBar *s = vaaka ? m_w->VaakaScrollBar : m_w->PystyScrollBar;
+    int &ref = vaaka ? m_w->VaakaScrollRef : m_w->PystyScrollRef;
     const int pos = s->sliderPosition();
-    const int d = pos - m_w->VaakaScrollRef;
-    m_w->VaakaScrollRef = pos;
+    const int d = vaaka ? pos - ref : ref - pos;
+    ref = pos;
     const TKarttaState &ks = *g_State->KS;
-    const long double span = ks.KarttaMaxXYZ.X - ks.KarttaMinXYZ.X + ks.WkokoXY.x() / ks.WZoom;
+    const long double span = vaaka ? ks.KarttaMaxXYZ.X - ks.KarttaMinXYZ.X + ks.WkokoXY.x() / ks.WZoom
+                                   : ks.KarttaMaxXYZ.Y - ks.KarttaMinXYZ.Y + ks.WkokoXY.y() / ks.WZoom;
     const long double px = std::nearbyint(d / 1000.0L * span * ks.WZoom);
     if (d != 0 && std::isfinite(px) && std::fabs(px) < 1e9L) {
-        g_State->Pan(QPoint(int(px), 0), QPoint(0, 0));
-        Invalidate();
-    }
-}
-
-void TKartta::PystyScrollLoppu()
-{
-    if (!m_w || !g_State || !g_State->KS)
-        return;
-    QScrollBar *s = m_w->PystyScrollBar;
-    const int pos = s->sliderPosition();
-    const int d = m_w->PystyScrollRef - pos;
-    m_w->PystyScrollRef = pos;
-    const TKarttaState &ks = *g_State->KS;
-    const long double span = ks.KarttaMaxXYZ.Y - ks.KarttaMinXYZ.Y + ks.WkokoXY.y() / ks.WZoom;
-    const long double px = std::nearbyint(d / 1000.0L * span * ks.WZoom);
-    if (d != 0 && std::isfinite(px) && std::fabs(px) < 1e9L) {
-        g_State->Pan(QPoint(0, 0), QPoint(0, int(px)));
+        g_State->Pan(vaaka ? QPoint(int(px), 0) : QPoint(0, 0), vaaka ? QPoint(0, 0) : QPoint(0, int(px)));
         Invalidate();
     }
 }
@@ -687,26 +670,6 @@ bool TKartta::eventFilter(QObject *o, QEvent *e)
         if (o == m_w->KarttaBox || o == m_w->KokoKarttaBox)
             Rulla(static_cast<QWheelEvent *>(e)->angleDelta().y());
         return true;
-    }
-    case QEvent::KeyPress: {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->window() != m_w)
-            return false;
-        // A key not taken travels on to the parents of its receiver: act at its first stop only.
-        const bool jatkoa = e == m_viimeNappain && m_viimeVastaanottaja &&
-                            m_viimeVastaanottaja->parentWidget() == w;
-        m_viimeNappain = w == m_w ? nullptr : e;
-        m_viimeVastaanottaja = w;
-        if (jatkoa)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        vl::noteKeyPress(k->key());
-        vl::setEventModifiers(k->modifiers());
-        if (KarttaKeyDown(k->key(), k->modifiers())) {
-            k->accept();
-            return true;
-        }
-        return false;
     }
     case QEvent::Resize:
         // The box's image is about to be made anew: no painter may stay open on the old one.

@@ -152,10 +152,10 @@ public:
     void edellinen_nakyma();
     void EdellinenNakymaPopup();
     void ZoomValinta(const QString &teksti, bool laaja); // a scale list choice
-    void VaakaScrollLoppu();
-    void PystyScrollLoppu();
+    void VieritysLoppu(Qt::Orientation suunta); // the end of a scroll of either bar
     void PiirraUudelleen();
-    // The window's key handler for the view keys; true when the key is consumed.
+    // The window's key handler for the view keys (the window's key filter calls it first);
+    // true when the key is consumed.
     bool KarttaKeyDown(int key, Qt::KeyboardModifiers mods);
     // A wheel turn over a paint box: delta in eighths of a degree (120 a notch).
     void Rulla(int delta);
@@ -212,8 +212,6 @@ private:
     int m_rullaKertyma = 0;
     int m_kasittelyssa = 0;
     bool m_viestiJonossa = false;
-    const QEvent *m_viimeNappain = nullptr; // the key event last seen, and where
-    QPointer<QWidget> m_viimeVastaanottaja;
 };
 
 // The outline traced from the fence (window pixels; the first Muodostettu_Alue_Lkm points are

@@ -621,6 +621,38 @@ TEST_F(Kokonaisuus, ClickingALayersNameMakesItTheEditLayerWithThePagesOfItsKind)
     EXPECT_EQ(tummat(xy(150, 150)), 0);
 }
 
+// Editing ends one way whichever control ends it: the edit layer's name, its light, or
+// another layer's name. The undo stack is emptied every time (its items name figures the
+// regeneration replaces).
+TEST_F(Kokonaisuus, EditingEndsTheSameWayByTheNameTheLightOrAnotherLayer)
+{
+    avaa();
+    enum Tapa { Nimi, Valo, Toinen };
+    for (Tapa tapa : {Nimi, Valo, Toinen}) {
+        SCOPED_TRACE(int(tapa));
+        for (int i = 0; i < 3; ++i)
+            g_Tasot->Taso(i)->Status = 1;
+        W->Update_TasoView();
+        valmis();
+        napsauta(W->TasoView, 0, false);
+        valmis();
+        ASSERT_EQ(W->MuokkausTaso(), 0);
+        QTest::keyClick(W->KarttaBox, Qt::Key_PageUp); // an undo item while editing
+        valmis();
+        ASSERT_GT(g_UndoStack.Count(), 0);
+
+        napsauta(W->TasoView, tapa == Toinen ? 1 : 0, tapa == Valo);
+        valmis();
+        EXPECT_EQ(g_Tasot->Taso(0)->Status2, 0);
+        EXPECT_EQ(W->MuokkausTaso(), tapa == Toinen ? 1 : -1);
+        EXPECT_EQ(g_UndoStack.Count(), 0);
+        if (tapa == Toinen) {
+            napsauta(W->TasoView, 1, false); // ends that one too
+            valmis();
+        }
+    }
+}
+
 class TasoLista : public GlobalsTest {};
 
 TEST_F(TasoLista, KindTextsInBothLanguages)
