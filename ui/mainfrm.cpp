@@ -390,6 +390,9 @@ void TVL4::FormCreate()
         State->Kartta_DIR = p.Kartta_DIR;
         SetStatusPanel(0, p.Asiakasnimi);
     }
+    // No settings file yet: the first start.
+    const bool ensiKaynnistys =
+        !vl::fileExists(vl::localPath(LiitaPolku(State->VL3_DIR, QStringLiteral("VL3.INI"))));
     {
         const TAsetusLuku a = Lue_Asetukset_Tiedosto(State->VL3_DIR);
         mmi_laajapainikevalikko->setChecked(Asetus_Painikevalikko);
@@ -414,7 +417,10 @@ void TVL4::FormCreate()
     SR_NaytaView->clear();
 
     // 9. Window size and state.
-    resize(Asetus_Velmora_leveys, Asetus_Velmora_korkeus);
+    // The first start is wide enough for the wide bar's buttons, scale list and tool tabs.
+    const int leveys = ensiKaynnistys ? qMax(Asetus_Velmora_leveys, Speed_Panel->sizeHint().width())
+                                      : Asetus_Velmora_leveys;
+    resize(leveys, Asetus_Velmora_korkeus);
     if (Asetus_Velmora_tila == QLatin1String("Maximized"))
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     else

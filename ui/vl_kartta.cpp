@@ -245,8 +245,20 @@ void TKartta::paattyyKasittely()
     }
 }
 
+void TKartta::KokoKuntoon()
+{
+    // A map read after the window was laid out keeps the size stored in its file until the
+    // box's next resize: the shown box's own size replaces it.
+    if (!m_w || !g_State || !g_State->KS || !m_w->KarttaBox->isVisible())
+        return;
+    const QSize s = m_w->KarttaBox->size();
+    if (g_State->KS->WkokoXY != QPoint(s.width(), s.height()))
+        g_State->KarttaKoko(s.width(), s.height());
+}
+
 void TKartta::KarttaBoxRender(QImage &kuva)
 {
+    KokoKuntoon();
     m_C.SetDevice(&kuva);
     KarttaBoxPaint(m_C);
     m_C.Flush();
@@ -460,6 +472,7 @@ void TKartta::ZoomAll()
 {
     if (!g_State || !g_State->KS)
         return;
+    KokoKuntoon();
     const XYZ_Type min0 = g_State->KS->WMinXYZ;
     const long double zoom0 = g_State->KS->WZoom;
     XYZ_Type mn, mx;
@@ -552,6 +565,7 @@ void TKartta::VieritysLoppu(Qt::Orientation suunta)
 {
     if (!m_w || !g_State || !g_State->KS)
         return;
+    KokoKuntoon();
     const bool vaaka = suunta == Qt::Horizontal;
     QScrollBar *s = vaaka ? m_w->VaakaScrollBar : m_w->PystyScrollBar;
     int &ref = vaaka ? m_w->VaakaScrollRef : m_w->PystyScrollRef;
@@ -591,6 +605,7 @@ void TKartta::Rulla(int delta)
 {
     if (!g_State || !g_State->KS || delta == 0)
         return;
+    KokoKuntoon();
     // Zoom once per notch; touchpads send small steps that add up.
     if ((m_rullaKertyma > 0) != (delta > 0))
         m_rullaKertyma = 0;
@@ -663,8 +678,9 @@ bool TKartta::eventFilter(QObject *o, QEvent *e)
         return false;
     switch (e->type()) {
     case QEvent::Wheel: {
-        // The window passes the wheel on to the widget under the cursor: act there.
-        if (!o->isWidgetType())
+        // The window passes the wheel on to the widget under the cursor: act there. Other
+        // windows (dialogs, the file dialog) keep their own wheel.
+        if (!o->isWidgetType() || static_cast<QWidget *>(o)->window() != m_w)
             return false;
         // No control takes the wheel; over a paint box it zooms.
         if (o == m_w->KarttaBox || o == m_w->KokoKarttaBox)

@@ -183,6 +183,7 @@ protected:
 
 private:
     void KarttaBoxPaint(TCanvas &C);
+    void KokoKuntoon(); // the state's window size from the shown map box
     void oikeaPainallus(TCanvas &C, QPoint AP);
     void vasenPainallus(TCanvas &C, QPoint AP);
     static std::vector<TPainallusRivi> LuoPainallukset();

@@ -84,6 +84,18 @@ TEST_F(KarttaOhjausTest, WheelZoomsAboutTheCentreOverTheMapOnly)
     rulla(vp, -120);
     EXPECT_EQ(W->TasoView->verticalScrollBar()->value(), 0);
     EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+
+    // Another window (a dialog's list, the file dialog) keeps its wheel.
+    QTreeWidget muu;
+    for (int i = 0; i < 200; ++i)
+        muu.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
+    muu.resize(200, 80);
+    muu.show();
+    QApplication::processEvents();
+    ASSERT_GT(muu.verticalScrollBar()->maximum(), 0);
+    rulla(muu.viewport(), -120);
+    EXPECT_GT(muu.verticalScrollBar()->value(), 0);
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
 }
 
 TEST_F(KarttaOhjausTest, ViewKeysPanAndZoomWithUndo)

@@ -653,6 +653,45 @@ TEST_F(Kokonaisuus, EditingEndsTheSameWayByTheNameTheLightOrAnotherLayer)
     }
 }
 
+// A map stored with a smaller window, opened in a larger box: zoom-all, the wheel and the
+// paint work with the box's real size, not the stored one.
+TEST_F(Kokonaisuus, AMapStoredWithASmallWindowOpensWithTheBoxsRealSize)
+{
+    avaa();
+    g_State->KarttaKoko(1000, 700);
+    W->mmi_talleta_kartta->trigger(); // the map file keeps 1000 x 700
+    const QSize laatikko(1600, 1000);
+    W->resize(W->size() + laatikko - W->KarttaBox->size());
+    valmis();
+    ASSERT_EQ(W->KarttaBox->size(), laatikko);
+
+    auto tarkista = [&](const char *mika) {
+        SCOPED_TRACE(mika);
+        EXPECT_EQ(g_State->KS->WkokoXY, QPoint(1600, 1000));
+    };
+    ASSERT_TRUE(W->AvaaKartta(kartta(), false));
+    ASSERT_EQ(g_State->KS->WkokoXY, QPoint(1000, 700)) << "read as stored";
+    W->ZoomAll();
+    tarkista("zoom all");
+    // The map's extent (50..400 east, 50..300 north) fills the box's width or height.
+    const QPoint vasenAla = g_State->XYZ_to_XY(xy(50, 50)), oikeaYla = g_State->XYZ_to_XY(xy(400, 300));
+    EXPECT_TRUE(oikeaYla.x() > 1500 || vasenAla.y() > 900) << oikeaYla.x() << " " << vasenAla.y();
+    EXPECT_LE(oikeaYla.x(), 1600);
+    EXPECT_LE(vasenAla.y(), 1000);
+
+    for (const char *mika : {"wheel", "paint"}) {
+        ASSERT_TRUE(W->AvaaKartta(kartta(), false));
+        if (mika == std::string("wheel")) {
+            const QPointF keski(800, 500);
+            QWheelEvent rulla(keski, W->KarttaBox->mapToGlobal(keski), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(W->KarttaBox, &rulla);
+        }
+        valmis();
+        tarkista(mika);
+    }
+}
+
 class TasoLista : public GlobalsTest {};
 
 TEST_F(TasoLista, KindTextsInBothLanguages)

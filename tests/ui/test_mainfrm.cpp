@@ -23,7 +23,10 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QWindow>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -91,7 +94,8 @@ TEST_F(MainFrmTest, WithoutSettingsFilesTheWindowIsBuiltAsDesigned)
     EXPECT_EQ(f.State, g_State);
     EXPECT_EQ(OhjePaneeli(), &f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
-    EXPECT_EQ(f.size(), QSize(800, 555));
+    EXPECT_EQ(f.height(), 555);
+    EXPECT_GE(f.width(), 800);
     EXPECT_FALSE(f.isMaximized());
     EXPECT_EQ(f.Param_Panel->width(), 200);
     EXPECT_EQ(f.Param_Splitter->Koko(), 8);
@@ -182,6 +186,33 @@ TEST_F(MainFrmTest, FormHoldsTheMapCentrallyAndThePopupsApart)
     EXPECT_EQ(f.HC2->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kartat:"));
     EXPECT_EQ(f.OhjeText.size(), 11);
     EXPECT_EQ(f.OhjeText[10], f.OhjeText11);
+}
+
+// The title is exactly the program's (no application name appended), and at the first start
+// the wide bar fits: no control covers another and every tool tab is in view.
+TEST_F(MainFrmTest, FirstStartShowsTheExactTitleAndTheWholeToolbar)
+{
+    TVL4 &f = luo();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+    ASSERT_TRUE(f.windowHandle());
+    EXPECT_EQ(f.windowHandle()->title(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+
+    QList<QWidget *> napit;
+    for (QWidget *w : f.Speed_Panel_napit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            napit << w;
+    ASSERT_GT(napit.size(), 10);
+    for (int i = 0; i < napit.size(); ++i) {
+        EXPECT_GE(napit[i]->width(), napit[i]->minimumSizeHint().width()) << napit[i]->objectName().toStdString();
+        for (int j = i + 1; j < napit.size(); ++j)
+            EXPECT_FALSE(napit[i]->geometry().intersects(napit[j]->geometry()))
+                << napit[i]->objectName().toStdString() << " " << napit[j]->objectName().toStdString();
+    }
+    EXPECT_GE(f.ZoomComboBox->width(), f.ZoomComboBox->sizeHint().width());
+    QTabBar *tabit = f.MenuPageControl->tabBar();
+    EXPECT_GE(tabit->width(), tabit->sizeHint().width()) << "the last tool tabs need no scroll arrows";
 }
 
 struct TIniTapaus {
