@@ -10,6 +10,7 @@
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
+#include "platform/vl_paths.h"
 #include "platform/vl_tiedostodlg.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
@@ -690,6 +691,34 @@ TEST_F(Kokonaisuus, AMapStoredWithASmallWindowOpensWithTheBoxsRealSize)
         valmis();
         tarkista(mika);
     }
+}
+
+// The open, save-as and new-map dialogs start in the maps folder (its "kartat" when there
+// is one), never in the working folder.
+TEST_F(Kokonaisuus, MapDialogsStartInTheMapsFolder)
+{
+    avaa();
+    QStringList kansiot;
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        kansiot << QDir::cleanPath(k.Kansio);
+        return QString();
+    });
+    const QString kartat = QDir::cleanPath(vl::localPath(g_State->Kartta_DIR));
+    auto kaikki = [&] {
+        kansiot.clear();
+        W->mmi_avaa_kartta->trigger();
+        W->mmi_talleta_kartta_nimella->trigger();
+        W->mmi_uusi_kartta->trigger();
+    };
+    kaikki();
+    EXPECT_EQ(kansiot, QStringList({kartat, kartat, kartat}));
+    EXPECT_TRUE(QFileInfo(kartat).isAbsolute());
+
+    ASSERT_TRUE(QDir(kartat).mkdir(QStringLiteral("kartat")));
+    kaikki();
+    const QString ali = kartat + QStringLiteral("/kartat");
+    EXPECT_EQ(kansiot, QStringList({ali, ali, ali}));
+    vl::SetTiedostoDlgVastaaja(nullptr);
 }
 
 class TasoLista : public GlobalsTest {};
