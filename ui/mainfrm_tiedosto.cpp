@@ -17,7 +17,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_kytkenta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
 #include "ui/vl_startup.h"
 
 #include <QAction>
@@ -202,9 +202,7 @@ void TVL4::UusiKarttaClick()
     if (!Kieli_Muu) {
         QString teksti;
         bool ok = false;
-        if (Tvl_pkl_tunnusForm::Kysy(teksti, Kieli_Ruotsi ? QStringLiteral("Odlingsskiftenas år")
-                                                          : QStringLiteral("Kasvulohkojen vuosi"),
-                                     this)) {
+        if (Tvl_KLTasoTiedostoTyyppiform::Kysy(teksti, this)) {
             const int v = teksti.trimmed().toInt(&ok);
             if (ok && v > 1000)
                 vuosi = v;

@@ -1001,6 +1001,7 @@ void TKartta::kuvionTiedot(TKuvio *k, QPoint AP)
         w->PisteSelite->setText(k->kuvioTunnus_get());
         w->PisteenTaso->setText(tasonNimi);
         w->PisteData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
+        w->PisteData_KorkeusNaytolle->setChecked(k->korkeusNaytolle_get());
         const XYZ_Type mn = k->GetMinXYZ();
         w->PisteX->setText(kiintea(mn.Y));
         w->PisteY->setText(kiintea(mn.X));

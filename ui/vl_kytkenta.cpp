@@ -1,4 +1,5 @@
 #include "ui/vl_kytkenta.h"
+#include "ui/vl_suojakaistaFrm.h"
 
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
@@ -141,12 +142,20 @@ bool TKytkenta::SaakoSulkea(bool srk)
 
 void TKytkenta::Edistyminen(const QString &caption, int percent)
 {
-    if (m_w && m_w->StatusBar1)
-        m_w->StatusBar1->showMessage(QStringLiteral("%1 %2 %").arg(caption).arg(percent));
+    // The caption already ends in the percentage: the status line shows it once.
+    if (!m_w)
+        return;
+    if (!m_status)
+        m_status = std::make_unique<Tvl_statusForm>(m_w);
+    m_status->Nayta(caption, percent);
+    if (m_w->StatusBar1)
+        m_w->StatusBar1->showMessage(caption);
 }
 
 void TKytkenta::EdistyminenPois()
 {
+    if (m_status)
+        m_status->hide();
     if (m_w && m_w->StatusBar1)
         m_w->StatusBar1->clearMessage();
 }
@@ -183,9 +192,7 @@ bool TKytkenta::TunnusDialogi(QString &tunnus)
 
 bool TKytkenta::SuojakaistaDialogi(QString &leveys)
 {
-    // The same one-field dialog, titled for the strip width.
-    return Tvl_pkl_tunnusForm::Kysy(
-        leveys, Kieli_Ruotsi ? QStringLiteral("Skyddsremsans bredd") : QStringLiteral("Suojakaistan leveys"), m_w);
+    return Tvl_suojakaistaForm::Kysy(leveys, m_w);
 }
 
 bool TKytkenta::SKKierraNappiAlhaalla() const

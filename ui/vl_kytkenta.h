@@ -5,6 +5,7 @@
 // close operations into KarttaToiminnot, and answers the model's upward calls (repaint,
 // tool pages, button states, the identifier and buffer-strip dialogs, the hatch pictures).
 // Everything it installed is removed again when it goes.
+#include "ui/vl_statusFrm.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_peruskasvulohko.h"
 #include "model/vl_taso.h"
@@ -54,6 +55,7 @@ private:
     bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
     std::unique_ptr<TTasot> m_tasot;
+    std::unique_ptr<Tvl_statusForm> m_status; // the picture progress, made when first needed
     bool m_omaKartta = false;
     // Which KarttaToiminnot entries this wiring filled.
     bool m_canClose = false, m_close = false, m_readKartta = false, m_read = false;

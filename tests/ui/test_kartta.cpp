@@ -252,13 +252,20 @@ TEST_F(KarttaOhjausTest, ReadOutAndPointInfo)
     };
     const ZCase zs[] = {{150.5L, "150.50"}, {30000, "0"}, {-1000, "0"}, {-999.99L, "-999.99"}};
     W->ominaisuudet_kuvion_tiedot_Button->setChecked(true);
+    int n = 0;
     for (const ZCase &c : zs) {
         SCOPED_TRACE(c.teksti);
         tasot.rivit.clear();
         XYZ_Type p{3400100, 6700500, c.z, 0};
         TKuvio *k = tasot.lisaa(pisteKuvio(QStringLiteral("PISTE"), p), 0);
         k->MinXYZ = k->MaxXYZ = p;
+        // The two "Näytölle" boxes follow the identifier's and the height's own bits.
+        const bool selite = n % 2 == 0, korkeus = n++ % 3 == 0;
+        k->seliteNaytolle_set(selite);
+        k->korkeusNaytolle_set(korkeus);
         klikkaa(QPoint(100, 100));
+        EXPECT_EQ(W->PisteData_SeliteNaytolle->isChecked(), selite);
+        EXPECT_EQ(W->PisteData_KorkeusNaytolle->isChecked(), korkeus);
         EXPECT_EQ(g_Kartta->DataTK, k);
         EXPECT_EQ(W->PisteX->text(), QStringLiteral("6700500.00"));
         EXPECT_EQ(W->PisteY->text(), QStringLiteral("3400100.00"));

@@ -11,6 +11,9 @@
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
 #include "platform/vl_paths.h"
+#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
+#include "ui/vl_suojakaistaFrm.h"
+#include "ui/vl_statusFrm.h"
 #include "platform/vl_tiedostodlg.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
@@ -482,9 +485,12 @@ TEST_F(Kokonaisuus, NewMapGetsFiveLayersWithFreeFileNumbersAndTheYearAsked)
             EXPECT_EQ(k.Otsikko, QStringLiteral("Uusi kartta"));
             return Tila + QStringLiteral("/uusi");
         });
-        Tvl_pkl_tunnusForm::SetVastaaja([&](QString &t, const QString &) {
-            t = c.vuosi;
-            return c.vuosiOk;
+        Tvl_KLTasoTiedostoTyyppiform::SetVastaaja([&](Tvl_KLTasoTiedostoTyyppiform &d) {
+            d.vuosi->setEditText(c.vuosi);
+            if (c.vuosiOk)
+                d.OKButton->click();
+            else
+                d.reject();
         });
         MessageRecorder viestit;
         viestit.setDefaultAnswer(mrYes); // the file exists from the row before
@@ -719,6 +725,54 @@ TEST_F(Kokonaisuus, MapDialogsStartInTheMapsFolder)
     const QString ali = kartat + QStringLiteral("/kartat");
     EXPECT_EQ(kansiot, QStringList({ali, ali, ali}));
     vl::SetTiedostoDlgVastaaja(nullptr);
+}
+
+// The buffer-strip dialog is its own form: OK checks the width (over 3 m is warned of, the
+// width is used all the same); the window's wiring hands the model its answer.
+TEST_F(Kokonaisuus, BufferStripDialogChecksTheWidthAndAnswersTheModel)
+{
+    avaa();
+    struct Tapaus {
+        const char *teksti;
+        bool ok;
+        int varoitukset;
+    };
+    for (const Tapaus &c : {Tapaus{"2,5", true, 0}, Tapaus{"3,5", true, 1}, Tapaus{"7", false, 0}}) {
+        SCOPED_TRACE(c.teksti);
+        Tvl_suojakaistaForm::SetVastaaja([&](Tvl_suojakaistaForm &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Suojakaistan asetukset"));
+            EXPECT_EQ(d.Label2->text(), QStringLiteral("m"));
+            d.Leveys->setText(QString::fromUtf8(c.teksti));
+            if (c.ok)
+                d.OKButton->click();
+            else
+                d.PeruutaButton->click();
+        });
+        MessageRecorder viestit;
+        QString leveys;
+        EXPECT_EQ(PKLIkkuna().SuojakaistaDialogi(leveys), c.ok);
+        EXPECT_EQ(viestit.count(), c.varoitukset);
+        if (c.ok) {
+            EXPECT_EQ(leveys, QString::fromUtf8(c.teksti));
+        }
+    }
+    Tvl_suojakaistaForm::SetVastaaja(nullptr);
+}
+
+// The picture progress shows its window with the bar, and the status line the caption once.
+TEST_F(Kokonaisuus, PictureProgressShowsItsWindowAndThePercentageOnce)
+{
+    avaa();
+    TasoYlos().Edistyminen(QStringLiteral("Avataan JPEG kuva  ( 50% )"), 50);
+    auto *ikkuna = W->findChild<Tvl_statusForm *>();
+    ASSERT_TRUE(ikkuna);
+    EXPECT_TRUE(ikkuna->isVisible());
+    EXPECT_EQ(ikkuna->ProgressBar1->value(), 50);
+    EXPECT_EQ(ikkuna->Panel1->text(), QStringLiteral("Avataan JPEG kuva  ( 50% )"));
+    EXPECT_EQ(W->StatusBar1->currentMessage(), QStringLiteral("Avataan JPEG kuva  ( 50% )"));
+    TasoYlos().EdistyminenPois();
+    EXPECT_FALSE(ikkuna->isVisible());
+    EXPECT_TRUE(W->StatusBar1->currentMessage().isEmpty());
 }
 
 class TasoLista : public GlobalsTest {};

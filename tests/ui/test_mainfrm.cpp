@@ -186,6 +186,18 @@ TEST_F(MainFrmTest, FormHoldsTheMapCentrallyAndThePopupsApart)
     EXPECT_EQ(f.HC2->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kartat:"));
     EXPECT_EQ(f.OhjeText.size(), 11);
     EXPECT_EQ(f.OhjeText[10], f.OhjeText11);
+
+    // The menu items the window keeps hidden, in both languages.
+    for (bool ruotsi : {false, true}) {
+        if (ruotsi)
+            Tekstit_Ruotsiksi(f);
+        for (QAction *a : {f.mmi_lue_velmora1, f.mmi_KARTTA_tiedoston_kasittely, f.mmi_lue_DXF_tiedosto_TIKE,
+                           f.mmi_Pisteidenlisaystiedostosta})
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    }
+    // The point info page's two "Näytölle" boxes: the identifier's and the height's.
+    EXPECT_EQ(f.PisteData_KorkeusNaytolle->text(), QStringLiteral("I skärmen"));
+    EXPECT_TRUE(f.PisteData->isAncestorOf(f.PisteData_KorkeusNaytolle));
 }
 
 // The title is exactly the program's (no application name appended), and at the first start
