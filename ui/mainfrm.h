@@ -104,6 +104,8 @@ public:
     // The one save: the open map under its name, else (no name, or with vainOlemassa a file
     // that is gone) "save as". true when the map was written.
     bool TalletaKartta(bool vainOlemassa);
+    // The open map or one of its layers has changes not written yet.
+    static bool KarttaMuuttunut();
     void NaytaAsetukset();
     void FormCreate();
     void FormShow();

@@ -53,6 +53,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vl_mainfrm;
@@ -295,7 +296,15 @@ bool TVL4::TalletaKartta(bool vainOlemassa)
     if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && (!vainOlemassa || vl::fileExists(tied)))
         return g_Tasot->Talleta();
     TalletaKarttaNimell1Click();
-    return g_Tasot && State && !KarttaNimeton(State->KarttaFile) && !g_Tasot->Muutos;
+    return g_Tasot && State && !KarttaNimeton(State->KarttaFile) && !KarttaMuuttunut();
+}
+
+bool TVL4::KarttaMuuttunut()
+{
+    if (!g_Tasot)
+        return false;
+    return g_Tasot->Muutos || std::any_of(g_Tasot->TasoList.begin(), g_Tasot->TasoList.end(),
+                                          [](const auto &t) { return t->GetMuutosYN(); });
 }
 
 void TVL4::TalletaKarttaNimell1Click()
@@ -317,6 +326,9 @@ void TVL4::TalletaKarttaNimell1Click()
             if ((sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) && g_Tasot->SaveAs_Kartta(tied))
                 Talleta_Kartta_tiedosto(tied);
         }
+        // Save as rebuilds every growth-parcel layer: no undo item outlives it, whatever the
+        // answer was.
+        g_UndoStack.Clear();
     }
     // The tree and the list follow the result.
     KarttaView->clear();

@@ -119,9 +119,7 @@ bool TKytkenta::SaakoSulkea(bool srk)
     // A map without a file name (a start with no last map) is saved under a name the user
     // gives; writing it onto the folder name would only fail.
     const QString tied = g_State ? g_State->KarttaFile : QString();
-    const bool muuttunut =
-        g_Tasot->Muutos ||
-        std::any_of(g_Tasot->TasoList.begin(), g_Tasot->TasoList.end(), [](const auto &t) { return t->GetMuutosYN(); });
+    const bool muuttunut = TVL4::KarttaMuuttunut();
     if (!srk && m_w && muuttunut && !tied.isEmpty() && KarttaNimeton(tied)) {
         const int v = Msg_Kartta_Muuttunut(tied);
         if (v == mrNo) {
@@ -134,8 +132,9 @@ bool TKytkenta::SaakoSulkea(bool srk)
         if (v != mrYes && v != mrAll)
             return false;
         m_w->TalletaKarttaNimell1Click();
-        // Saved only when the map now has a name of its own.
-        return g_State && !KarttaNimeton(g_State->KarttaFile) && !g_Tasot->Muutos;
+        // Saved only when the map now has a name of its own and every layer was written (a
+        // layer that was not keeps its changed flag).
+        return g_State && !KarttaNimeton(g_State->KarttaFile) && !TVL4::KarttaMuuttunut();
     }
     return g_Tasot->CanClose(srk);
 }

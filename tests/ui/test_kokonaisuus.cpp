@@ -560,6 +560,31 @@ TEST_F(Kokonaisuus, AChangedMapWithoutANameAsksForOneWhenTheWindowCloses)
 
 bool sivuNakyy(TVL4 &w, QWidget *sivu) { return w.MenuPageControl->isTabVisible(w.MenuPageControl->indexOf(sivu)); }
 
+// A layer that cannot be written keeps the window open: close with Yes never counts it as saved.
+TEST_F(Kokonaisuus, CloseWithYesKeepsTheWindowWhenALayerIsNotWritten)
+{
+    kirjoita(Kansio + QStringLiteral("/yhteiset.ini"),
+             "[Polkuasetukset]\r\nVelmora=" + Kansio.toUtf8() + "\r\nAsiakas=" + Tila.toUtf8() + "\r\n");
+    avaa();
+    ASSERT_TRUE(KarttaNimeton(g_State->KarttaFile));
+    auto t = std::make_unique<TTaso>();
+    t->Data.Nimi = QStringLiteral("Tiet");
+    t->Data.Tyyppi = Taso_Yleinen;
+    t->Data.Tied = QStringLiteral("esto_0.V3T");
+    t->Status = 1;
+    t->AddKuvio(piste(xy(10, 10)))->Muutos = true;
+    g_Tasot->AddTaso(std::move(t))->SetMuutos();
+    ASSERT_TRUE(QDir(Tila).mkdir(QStringLiteral("esto_0.V3T"))); // a folder where the layer file goes
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &) { return Tila + QStringLiteral("/esto"); });
+    MessageRecorder viestit;
+    viestit.setDefaultAnswer(mrYes);
+    EXPECT_FALSE(W->close());
+    EXPECT_TRUE(W->isVisible());
+    EXPECT_TRUE(g_Tasot->Taso(0)->GetMuutosYN()) << "the layer keeps its changes";
+    QDir(Tila).rmdir(QStringLiteral("esto_0.V3T"));
+    viestit.setDefaultAnswer(mrNo);
+}
+
 TEST_F(Kokonaisuus, ClickingALayersNameMakesItTheEditLayerWithThePagesOfItsKind)
 {
     avaa();
