@@ -16,6 +16,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_kytkenta.h"
+#include "ui/vl_ohjelmaoliot.h"
 #include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
 
@@ -88,13 +89,16 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 
 TVL4::~TVL4()
 {
-    // The view controller and the layer list go before the window's controls.
+    // The wiring, then the process-wide objects, go before the window's controls.
     Kytkenta.reset();
+    const bool omaState = g_State == State;
+    Oliot.reset();
+    if (omaState)
+        g_State = nullptr;
+    State = nullptr;
     qApp->removeEventFilter(this);
     if (OhjePaneeli() == this)
         SetOhjePaneeli(nullptr);
-    if (g_State == State)
-        g_State = nullptr;
     if (VL4 == this)
         VL4 = nullptr;
 }
@@ -352,9 +356,9 @@ void TVL4::FormCreate()
     }
 
     // 3. The central state and its fonts.
-    OmaState = std::make_unique<TState>();
-    State = OmaState.get();
-    g_State = State;
+    // The process-wide objects in their order (ui/vl_ohjelmaoliot.h).
+    Oliot = std::make_unique<TOhjelmaOliot>();
+    State = Oliot->State();
     State->LINKKI_Lista.clear();
     State->Print_Otsikko_Font = QFont(QStringLiteral("Arial"), 14);
     State->Yleinen_Font = State->Lohko_Font = State->Linkki_Font = State->VApalkki_Font = QFont();

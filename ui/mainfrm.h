@@ -37,6 +37,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TKytkenta;
+class TOhjelmaOliot;
 class TState;
 class TTaso;
 
@@ -176,7 +177,7 @@ private:
     void NaytaTasonSivut(const TTaso &t);
     bool ValoPainettu = false;             // the last click changed a row's light
     QLabel *StatusBarPanels[2] = {nullptr, nullptr};
-    std::unique_ptr<TState> OmaState;
+    std::unique_ptr<TOhjelmaOliot> Oliot; // the process-wide objects, made in FormCreate
     std::unique_ptr<TKytkenta> Kytkenta;   // the map model's wiring, made in FormCreate
     bool TasoViewTaytto = false;           // rows being filled: check changes are not clicks
     bool Ensimmainen_Aktivointi = true;

@@ -72,6 +72,10 @@ void Luo_Kartta(TVL4 *w)
         g_omaKartta = std::make_unique<TKartta>();
         g_Kartta = g_omaKartta.get();
     }
+    if (!g_Tools) {
+        g_omatTools = std::make_unique<TTools>();
+        g_Tools = g_omatTools.get();
+    }
     if (w)
         g_Kartta->Liita(w);
 }
@@ -122,10 +126,6 @@ TKartta::~TKartta()
 
 void TKartta::Liita(TVL4 *w)
 {
-    if (!g_Tools) {
-        g_omatTools = std::make_unique<TTools>();
-        g_Tools = g_omatTools.get();
-    }
     if (!w || m_w == w)
         return;
     if (m_w) { // moving to another window: let go of the old one

@@ -132,8 +132,7 @@ public:
     // How many times the map has been rendered.
     uint64_t RenderLaskuri() const { return m_renderit; }
 
-    // Attaches to the main window: paint box, view controls, wheel and key filter; creates
-    // g_Tools when there is none.
+    // Attaches to the main window: paint box, view controls and the wheel filter.
     void Liita(TVL4 *w);
     TVL4 *Ikkuna() const { return m_w; }
 
@@ -225,7 +224,8 @@ extern bool YN_Kumiviiva;
 extern TKartta *g_Kartta;
 // The render count of g_Kartta (0 without one).
 uint64_t KarttaRenderLaskuri();
-// Creates g_Kartta and g_Tools (when missing) and attaches them to the window; Pura_Kartta
-// frees what these two created.
+// Creates g_Kartta and g_Tools (when missing; the order of the process-wide objects is in
+// ui/vl_ohjelmaoliot.h) and attaches them to the window (none: not yet); Pura_Kartta frees
+// what it created.
 void Luo_Kartta(TVL4 *w);
 void Pura_Kartta();

@@ -38,14 +38,10 @@ bool sivuNakyy(const TVL4 *w, QWidget *sivu)
 
 TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
 {
-    // The layer list first, then the view controller (which owns the renderer table that
-    // figures need before any map is read) and the tools.
-    if (!g_Tasot) {
-        m_tasot = std::make_unique<TTasot>();
-        g_Tasot = m_tasot.get();
-    }
-    m_omaKartta = !g_Kartta;
-    Luo_Kartta(w);
+    // The process-wide objects exist already (ui/vl_ohjelmaoliot.h): the view controller is
+    // attached to the window.
+    if (g_Kartta)
+        g_Kartta->Liita(w);
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -103,13 +99,6 @@ TKytkenta::~TKytkenta()
         KarttaToiminnot.Read_Kartta = nullptr;
     if (m_read)
         KarttaToiminnot.Read = nullptr;
-    if (m_omaKartta)
-        Pura_Kartta();
-    if (m_tasot) {
-        if (g_Tasot == m_tasot.get())
-            g_Tasot = nullptr;
-        m_tasot.reset();
-    }
 }
 
 bool TKytkenta::SaakoSulkea(bool srk)

@@ -8,6 +8,12 @@
 #include "model/vl_state.h"
 #include "model/vl_viestit.h"
 #include "ui/mainfrm.h"
+#include "ui/vl_tool.h"
+#include "ui/vl_kartta.h"
+#include "model/vl_kuvio_tyypit.h"
+#include "model/vl_undo_kartta.h"
+#include "model/vl_Undo.h"
+#include "model/vl_tasot.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_startup.h"
 
@@ -225,6 +231,25 @@ TEST_F(MainFrmTest, FirstStartShowsTheExactTitleAndTheWholeToolbar)
     EXPECT_GE(f.ZoomComboBox->width(), f.ZoomComboBox->sizeHint().width());
     QTabBar *tabit = f.MenuPageControl->tabBar();
     EXPECT_GE(tabit->width(), tabit->sizeHint().width()) << "the last tool tabs need no scroll arrows";
+}
+
+// The process-wide objects come with the window and go with it; the undo stack goes before
+// the layers whose figures its items name.
+TEST_F(MainFrmTest, ProcessWideObjectsComeAndGoWithTheWindow)
+{
+    TVL4 &f = luo();
+    ASSERT_TRUE(g_State && g_Kartta && g_Tools && g_Tasot);
+    EXPECT_EQ(f.State, g_State);
+    EXPECT_EQ(g_TKT, g_Kartta->TKT.get());
+    EXPECT_EQ(g_Kartta->Ikkuna(), &f);
+    g_UndoStack.Submit(new TKarttaZoom2UndoItem(XYZ_Type{}, 1, XYZ_Type{}, 2, udZoom));
+    Ikkuna.reset();
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+    EXPECT_EQ(g_Tasot, nullptr);
+    EXPECT_EQ(g_Kartta, nullptr);
+    EXPECT_EQ(g_Tools, nullptr);
+    EXPECT_EQ(g_TKT, nullptr);
+    EXPECT_EQ(g_State, nullptr);
 }
 
 struct TIniTapaus {
