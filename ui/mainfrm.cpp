@@ -17,41 +17,19 @@
 #include "ui/vl_kieli.h"
 #include "ui/vl_kytkenta.h"
 #include "ui/vl_ohjelmaoliot.h"
-#include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 

@@ -2,7 +2,10 @@
 // The main window TVL4: menus, the wide and narrow button bars with the tool pages, the left
 // panel (map tree, layer list, overview, info pages), the map paint box with its scroll bars
 // and the status line. The controls carry the object names that the rest of the program and
-// the caption routines (ui/vl_kieli) look them up by.
+// the caption routines (ui/vl_kieli) look them up by. The form is ui/mainfrm.ui (its controls
+// are the members of Ui::TVL4); the behaviour is in ui/mainfrm.cpp (window, panels, tool
+// pages, keys), ui/mainfrm_tasot.cpp (layer list and map tree) and ui/mainfrm_tiedosto.cpp
+// (map file commands); the map paint box is ui/vl_karttabox.
 #include "model/vl_ohjeet.h"
 #include "ui/vl_karttabox.h"
 #include "ui/vl_splitter.h"

@@ -2,56 +2,23 @@
 #include "ui/mainfrm.h"
 #include "ui/mainfrm_sivut.h"
 
-#include "model/vl_asetukset.h"
 #include "model/vl_global.h"
-#include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
 #include "model/vl_viestit.h"
-#include "platform/vl_ini.h"
-#include "platform/vl_keyboard.h"
-#include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
-#include "platform/vl_tiedostodlg.h"
 #include "ui/vl_kartta.h"
-#include "ui/vl_kieli.h"
-#include "ui/vl_kytkenta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStandardItemModel>
-#include <QStatusBar>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 

@@ -1,18 +1,9 @@
 #include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
 
 #include "model/vl_global.h"
+#include "ui/vl_lomake.h"
 
 #include <QDate>
-#include <QDebug>
-#include <QGuiApplication>
-
-namespace {
-Tvl_KLTasoTiedostoTyyppiform::Vastaaja &vastaaja()
-{
-    static Tvl_KLTasoTiedostoTyyppiform::Vastaaja v;
-    return v;
-}
-} // namespace
 
 Tvl_KLTasoTiedostoTyyppiform::Tvl_KLTasoTiedostoTyyppiform(QWidget *parent) : QDialog(parent)
 {
@@ -31,25 +22,13 @@ Tvl_KLTasoTiedostoTyyppiform::Tvl_KLTasoTiedostoTyyppiform(QWidget *parent) : QD
 
 Tvl_KLTasoTiedostoTyyppiform::Vastaaja Tvl_KLTasoTiedostoTyyppiform::SetVastaaja(Vastaaja v)
 {
-    Vastaaja vanha = std::move(vastaaja());
-    vastaaja() = std::move(v);
-    return vanha;
+    return TLomakeVastaaja<Tvl_KLTasoTiedostoTyyppiform>::Aseta(std::move(v));
 }
 
 bool Tvl_KLTasoTiedostoTyyppiform::Kysy(QString &teksti, QWidget *parent)
 {
     Tvl_KLTasoTiedostoTyyppiform d(parent);
-    if (vastaaja()) {
-        vastaaja()(d);
-    } else {
-        const QString alusta = QGuiApplication::platformName();
-        if (alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal")) {
-            qInfo().noquote() << "year dialog not shown";
-            return false;
-        }
-        d.exec();
-    }
-    if (d.result() != QDialog::Accepted)
+    if (!TLomakeVastaaja<Tvl_KLTasoTiedostoTyyppiform>::Aja(d, "year dialog"))
         return false;
     teksti = d.vuosi->currentText();
     return true;

@@ -15,7 +15,7 @@ public:
     // Shows the dialog modally; on OK vuosi takes the year text. Without a responder, on a
     // platform that cannot show windows, the answer is Cancel.
     static bool Kysy(QString &vuosi, QWidget *parent = nullptr);
-    // Tests: the responder gets the dialog instead of its modal run and presses its buttons.
+    // Tests: the responder gets the dialog instead of its modal run (ui/vl_lomake.h).
     using Vastaaja = std::function<void(Tvl_KLTasoTiedostoTyyppiform &)>;
     static Vastaaja SetVastaaja(Vastaaja v); // returns the one it replaces
 };

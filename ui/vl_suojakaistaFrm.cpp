@@ -1,17 +1,7 @@
 #include "ui/vl_suojakaistaFrm.h"
 
 #include "model/vl_peruskasvulohko.h"
-
-#include <QDebug>
-#include <QGuiApplication>
-
-namespace {
-Tvl_suojakaistaForm::Vastaaja &vastaaja()
-{
-    static Tvl_suojakaistaForm::Vastaaja v;
-    return v;
-}
-} // namespace
+#include "ui/vl_lomake.h"
 
 Tvl_suojakaistaForm::Tvl_suojakaistaForm(QWidget *parent) : QDialog(parent)
 {
@@ -28,9 +18,7 @@ void Tvl_suojakaistaForm::OKButtonClick()
 
 Tvl_suojakaistaForm::Vastaaja Tvl_suojakaistaForm::SetVastaaja(Vastaaja v)
 {
-    Vastaaja vanha = std::move(vastaaja());
-    vastaaja() = std::move(v);
-    return vanha;
+    return TLomakeVastaaja<Tvl_suojakaistaForm>::Aseta(std::move(v));
 }
 
 bool Tvl_suojakaistaForm::Kysy(QString &leveys, QWidget *parent)
@@ -38,17 +26,7 @@ bool Tvl_suojakaistaForm::Kysy(QString &leveys, QWidget *parent)
     Tvl_suojakaistaForm d(parent);
     d.Leveys->setText(leveys);
     d.Leveys->selectAll();
-    if (vastaaja()) {
-        vastaaja()(d);
-    } else {
-        const QString alusta = QGuiApplication::platformName();
-        if (alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal")) {
-            qInfo().noquote() << "buffer-strip dialog not shown:" << leveys;
-            return false;
-        }
-        d.exec();
-    }
-    if (d.result() != QDialog::Accepted)
+    if (!TLomakeVastaaja<Tvl_suojakaistaForm>::Aja(d, "buffer-strip dialog"))
         return false;
     leveys = d.Leveys->text();
     return true;

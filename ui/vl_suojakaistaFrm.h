@@ -18,7 +18,7 @@ public:
     // Shows the dialog modally with leveys in the field; on OK leveys takes the text entered.
     // Without a responder, on a platform that cannot show windows, the answer is Cancel.
     static bool Kysy(QString &leveys, QWidget *parent = nullptr);
-    // Tests: the responder gets the dialog instead of its modal run and presses its buttons.
+    // Tests: the responder gets the dialog instead of its modal run (ui/vl_lomake.h).
     using Vastaaja = std::function<void(Tvl_suojakaistaForm &)>;
     static Vastaaja SetVastaaja(Vastaaja v); // returns the one it replaces
 };
