@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         }))
         return 0;
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora Pro"));
+    // No application display name: Qt would append it to the main window's exact title.
     // Field-subsidy mode unless the command line chooses the forest program.
     YN_Peltomoodi = true;
     YN_Metsamoodi = false;

@@ -1,5 +1,7 @@
 #include "model/vl_hooks.h"
 
+#include "model/vl_global.h"
+
 #include <memory>
 
 XYZ_Type Aita_Pisteet[Aita_Max + 1];
@@ -75,4 +77,14 @@ const char *DDEEventNimi(TDDEEvent_HN e)
     };
     const auto i = static_cast<unsigned>(e);
     return i < std::size(nimet) ? nimet[i] : "";
+}
+
+void Nayta_Pinta_ala_Ero(const QString &sibling, const QString &oma)
+{
+    const long double sr = TextToFloatOrZero(CommaToPoint(sibling.trimmed()));
+    const long double vl = TextToFloatOrZero(oma);
+    if (sr == vl)
+        return;
+    KarttaIkkuna().ShowMessage(QStringLiteral("Lohkon pinta-ala Sarkamossa  = ") + sibling + QStringLiteral("\n") +
+                               QStringLiteral("Lohkon pinta-ala Velmorassa    = ") + oma);
 }

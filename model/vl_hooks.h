@@ -37,6 +37,9 @@ public:
 IKarttaIkkuna &KarttaIkkuna();
 // Installs w (not owned; nullptr restores the default).
 void InstallKarttaIkkuna(IKarttaIkkuna *w);
+// The parcel edits' information box of an area the sibling keeps differently (compared as
+// numbers; the sibling's text may use a decimal comma). Equal areas show nothing.
+void Nayta_Pinta_ala_Ero(const QString &sibling, const QString &oma);
 
 // The fence of the tracing tool: map points 0 .. Aita_Lkm - 1 (at most 20 counted; entry 20
 // takes further clicks), drawn by the tools and read by the parts' fence tests.

@@ -79,24 +79,13 @@ bool linkkiNaytaJokin()
            Asetus_LinkkiNayta_Lajike || Asetus_LinkkiNayta_Ravinne;
 }
 
-// The information box of an area the sibling keeps differently (compared as numbers).
-void vertaaAlaa(const QString &sibling, const QString &oma)
-{
-    const long double sr = TextToFloatOrZero(CommaToPoint(sibling.trimmed()));
-    const long double vl = TextToFloatOrZero(oma);
-    if (sr == vl)
-        return;
-    KarttaIkkuna().ShowMessage(QStringLiteral("Lohkon pinta-ala Sarkamossa  = ") + sibling + QStringLiteral("\n") +
-                               QStringLiteral("Lohkon pinta-ala Velmorassa    = ") + oma);
-}
-
 // The sibling's answer to an edit request sent with the link's answer flag cleared: on OK the
 // areas are compared and the parcel takes the official identifier the sibling gave.
 bool otaMuutosVastaan(TKuvio &k, const IDDELinkki &l)
 {
     if (!l.DDEviesti_nappi)
         return false;
-    vertaaAlaa(l.DDEviesti_sr_pa, l.DDEviesti_vl_pa);
+    Nayta_Pinta_ala_Ero(l.DDEviesti_sr_pa, l.DDEviesti_vl_pa);
     k.Kuvio_PL_tun = l.DDEviesti_viran;
     k.SetMuutos(true);
     return true;

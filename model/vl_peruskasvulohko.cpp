@@ -888,12 +888,7 @@ void taytaKasvuKentat(IDDELinkki &l, const TPKL_TunnusPisteTyyppi &t, const TKuv
 // The sibling accepted: its area is compared with ours and its official identifier taken.
 void otaKasvuVastaus(IDDELinkki &l, TPKL_TunnusPisteTyyppi &t)
 {
-    const long double sr = TextToFloatOrZero(CommaToPoint(l.DDEviesti_sr_pa.trimmed()));
-    const long double vl = TextToFloatOrZero(l.DDEviesti_vl_pa);
-    if (sr != vl)
-        KarttaIkkuna().ShowMessage(QStringLiteral("Lohkon pinta-ala Sarkamossa  = ") + l.DDEviesti_sr_pa +
-                                   QStringLiteral("\n") + QStringLiteral("Lohkon pinta-ala Velmorassa    = ") +
-                                   l.DDEviesti_vl_pa);
+    Nayta_Pinta_ala_Ero(l.DDEviesti_sr_pa, l.DDEviesti_vl_pa);
     t.ViranTunnus = l.DDEviesti_KL_VT;
 }
 

@@ -16,41 +16,20 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_kytkenta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_ohjelmaoliot.h"
 #include "ui/vl_startup.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -88,13 +67,16 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 
 TVL4::~TVL4()
 {
-    // The view controller and the layer list go before the window's controls.
+    // The wiring, then the process-wide objects, go before the window's controls.
     Kytkenta.reset();
+    const bool omaState = g_State == State;
+    Oliot.reset();
+    if (omaState)
+        g_State = nullptr;
+    State = nullptr;
     qApp->removeEventFilter(this);
     if (OhjePaneeli() == this)
         SetOhjePaneeli(nullptr);
-    if (g_State == State)
-        g_State = nullptr;
     if (VL4 == this)
         VL4 = nullptr;
 }
@@ -245,15 +227,6 @@ void TVL4::ViimeisteleLomake()
     // The narrow bar's measuring buttons press the wide bar's button.
     connect(MittaaPituusButton2, &QToolButton::clicked, this, [this] { MittaaPituusButton->setChecked(true); });
     connect(MittaaAlaButton2, &QToolButton::clicked, this, [this] { MittaaAlaButton->setChecked(true); });
-    connect(MenuPageControl, &QTabWidget::currentChanged, this, [this] { MenuPageControlChange(); });
-    connect(MittaaPituusButton, &QToolButton::toggled, this, [this](bool alhaalla) {
-        if (alhaalla)
-            NaytaMittausOhje(false);
-    });
-    connect(MittaaAlaButton, &QToolButton::toggled, this, [this](bool alhaalla) {
-        if (alhaalla)
-            NaytaMittausOhje(true);
-    });
 }
 
 // The "&Muokkaa" items that stand for tool buttons. Each one-shot flag is set before the edit
@@ -361,9 +334,9 @@ void TVL4::FormCreate()
     }
 
     // 3. The central state and its fonts.
-    OmaState = std::make_unique<TState>();
-    State = OmaState.get();
-    g_State = State;
+    // The process-wide objects in their order (ui/vl_ohjelmaoliot.h).
+    Oliot = std::make_unique<TOhjelmaOliot>();
+    State = Oliot->State();
     State->LINKKI_Lista.clear();
     State->Print_Otsikko_Font = QFont(QStringLiteral("Arial"), 14);
     State->Yleinen_Font = State->Lohko_Font = State->Linkki_Font = State->VApalkki_Font = QFont();
@@ -399,6 +372,9 @@ void TVL4::FormCreate()
         State->Kartta_DIR = p.Kartta_DIR;
         SetStatusPanel(0, p.Asiakasnimi);
     }
+    // No settings file yet: the first start.
+    const bool ensiKaynnistys =
+        !vl::fileExists(vl::localPath(LiitaPolku(State->VL3_DIR, QStringLiteral("VL3.INI"))));
     {
         const TAsetusLuku a = Lue_Asetukset_Tiedosto(State->VL3_DIR);
         mmi_laajapainikevalikko->setChecked(Asetus_Painikevalikko);
@@ -423,7 +399,10 @@ void TVL4::FormCreate()
     SR_NaytaView->clear();
 
     // 9. Window size and state.
-    resize(Asetus_Velmora_leveys, Asetus_Velmora_korkeus);
+    // The first start is wide enough for the wide bar's buttons, scale list and tool tabs.
+    const int leveys = ensiKaynnistys ? qMax(Asetus_Velmora_leveys, Speed_Panel->sizeHint().width())
+                                      : Asetus_Velmora_leveys;
+    resize(leveys, Asetus_Velmora_korkeus);
     if (Asetus_Velmora_tila == QLatin1String("Maximized"))
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     else
@@ -561,6 +540,13 @@ bool TVL4::eventFilter(QObject *o, QEvent *e)
             ViimeisinVastaanottaja = w;
             if (!jatkoa) {
                 auto *k = static_cast<QKeyEvent *>(e);
+                vl::noteKeyPress(k->key());
+                vl::setEventModifiers(k->modifiers());
+                // The view keys first: a key the view takes goes no further.
+                if (g_Kartta && g_Kartta->Ikkuna() == this && g_Kartta->KarttaKeyDown(k->key(), k->modifiers())) {
+                    k->accept();
+                    return true;
+                }
                 return FormKeyDown(k->key(), k->modifiers());
             }
         }

@@ -2,7 +2,10 @@
 // The main window TVL4: menus, the wide and narrow button bars with the tool pages, the left
 // panel (map tree, layer list, overview, info pages), the map paint box with its scroll bars
 // and the status line. The controls carry the object names that the rest of the program and
-// the caption routines (ui/vl_kieli) look them up by.
+// the caption routines (ui/vl_kieli) look them up by. The form is ui/mainfrm.ui (its controls
+// are the members of Ui::TVL4); the behaviour is in ui/mainfrm.cpp (window, panels, tool
+// pages, keys), ui/mainfrm_tasot.cpp (layer list and map tree) and ui/mainfrm_tiedosto.cpp
+// (map file commands); the map paint box is ui/vl_karttabox.
 #include "model/vl_ohjeet.h"
 #include "ui/vl_karttabox.h"
 #include "ui/vl_splitter.h"
@@ -37,6 +40,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TKytkenta;
+class TOhjelmaOliot;
 class TState;
 class TTaso;
 
@@ -94,6 +98,18 @@ public:
     void AsetaTasoRivi(QTreeWidgetItem *rivi, int tila, int kuva);
     void VL3DIR_Setup();
     void avaa_kartta(const QString &tied);
+    // The one way a map is opened: the open map is let go (its close question may save or
+    // refuse: false, the open map stays), with muistiin the map is recorded as the last one,
+    // then the map is read (LueKartta).
+    bool AvaaKartta(const QString &tied, bool muistiin);
+    // Reads tied as the open map with its layers (the old one already let go); the layer list,
+    // the map tree's mark and the status line follow.
+    void LueKartta(const QString &tied);
+    // The one save: the open map under its name, else (no name, or with vainOlemassa a file
+    // that is gone) "save as". true when the map was written.
+    bool TalletaKartta(bool vainOlemassa);
+    // The open map or one of its layers has changes not written yet.
+    static bool KarttaMuuttunut();
     void NaytaAsetukset();
     void FormCreate();
     void FormShow();
@@ -153,7 +169,9 @@ private:
     void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
     void TasoViewNimiPainettu(QTreeWidgetItem *rivi);
     void KarttaViewClick(QTreeWidgetItem *solmu);
-    // Ends the editing of the edit layer by its kind (undo stack kept).
+    // Ends the editing of layer taso, whichever way it ends (its name, its light, another layer
+    // taken into editing): base-parcel and forest-edge points joined, growth parcels and forest
+    // figures regenerated, the undo stack emptied, the tool pages back to the general ones.
     void LopetaMuokkaus(int taso);
     // Ends editing and hides: other shown growth-parcel layers (kasvu), other shown
     // forest-figure layers (metsa), and ends the edit layer's editing (muokkaus); paitsi is kept.
@@ -162,7 +180,7 @@ private:
     void NaytaTasonSivut(const TTaso &t);
     bool ValoPainettu = false;             // the last click changed a row's light
     QLabel *StatusBarPanels[2] = {nullptr, nullptr};
-    std::unique_ptr<TState> OmaState;
+    std::unique_ptr<TOhjelmaOliot> Oliot; // the process-wide objects, made in FormCreate
     std::unique_ptr<TKytkenta> Kytkenta;   // the map model's wiring, made in FormCreate
     bool TasoViewTaytto = false;           // rows being filled: check changes are not clicks
     bool Ensimmainen_Aktivointi = true;

@@ -2,56 +2,23 @@
 #include "ui/mainfrm.h"
 #include "ui/mainfrm_sivut.h"
 
-#include "model/vl_asetukset.h"
 #include "model/vl_global.h"
-#include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
 #include "model/vl_viestit.h"
-#include "platform/vl_ini.h"
-#include "platform/vl_keyboard.h"
-#include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
-#include "platform/vl_tiedostodlg.h"
 #include "ui/vl_kartta.h"
-#include "ui/vl_kieli.h"
-#include "ui/vl_kytkenta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStandardItemModel>
-#include <QStatusBar>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -289,10 +256,14 @@ void TVL4::LopetaMuokkaus(int taso)
         return;
     const bool erikoinen = t->YN_KL() || t->YN_PL() || t->YN_MR() || t->YN_MK() || t->YN_VILJ() || t->YN_BMP() ||
                            t->YN_JPG();
+    if (t->YN_PL() || t->YN_MR())
+        t->PL_yhdista_pisteet();
     if (t->YN_KL())
         t->PKL_to_KL(nullptr);
     else if (t->YN_MK())
         t->PMK_to_MK(nullptr);
+    // The edits' undo items name figures that the regeneration has just replaced.
+    g_UndoStack.Clear();
     t->Status2 = 0;
     if (erikoinen) {
         ResetToolPages();
@@ -370,9 +341,6 @@ void TVL4::TasoViewNimiPainettu(QTreeWidgetItem *rivi)
         return;
     if (t->Muokattava()) {
         // A second click on the edit layer ends its editing.
-        g_UndoStack.Clear();
-        if (t->YN_PL() || t->YN_MR())
-            t->PL_yhdista_pisteet();
         LopetaMuokkaus(i);
     } else {
         if (t->Lukossa()) {

@@ -4,55 +4,24 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
-#include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_ini.h"
 #include "platform/vl_keyboard.h"
-#include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
 #include "platform/vl_tiedostodlg.h"
 #include "ui/vl_kartta.h"
-#include "ui/vl_kieli.h"
-#include "ui/vl_kytkenta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
 #include "ui/vl_startup.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDate>
-#include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStandardItemModel>
-#include <QStatusBar>
-#include <QStyle>
-#include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vl_mainfrm;
@@ -87,22 +56,36 @@ void TVL4::avaa_kartta(const QString &tied)
         Msg_Kartta_Ei_Avaudu(tied);
         return;
     }
+    AvaaKartta(tied, false);
+}
+
+bool TVL4::AvaaKartta(const QString &tied, bool muistiin)
+{
+    if (!State)
+        return false;
     if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
-        return;
+        return false;
     if (KarttaToiminnot.Close_Tasot)
         KarttaToiminnot.Close_Tasot();
+    if (muistiin)
+        Talleta_Kartta_tiedosto(tied);
+    LueKartta(tied);
+    return true;
+}
+
+void TVL4::LueKartta(const QString &tied)
+{
     KarttaView->setCursor(Qt::WaitCursor);
     State->KarttaFile = tied;
     if (KarttaToiminnot.Read_Kartta)
         KarttaToiminnot.Read_Kartta(tied);
-    Update_TasoView();
     if (KarttaToiminnot.Read)
         KarttaToiminnot.Read();
+    Update_TasoView();
     KarttaBox->Invalidate();
     KarttaView->unsetCursor();
-
-    MerkitseAvoinKartta(tied, false);
-    SetStatusPanel(1, State->KarttaFile);
+    MerkitseAvoinKartta(tied, true);
+    SetStatusPanel(1, tied);
 }
 
 namespace {
@@ -155,24 +138,7 @@ void TVL4::KarttaViewClick(QTreeWidgetItem *solmu)
     // A folder node, or a map removed outside the program, opens nothing.
     if (!vl::fileExists(tied))
         return;
-    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
-        return;
-    if (KarttaToiminnot.Close_Tasot)
-        KarttaToiminnot.Close_Tasot();
-    TasoView->headerItem()->setText(0, (Kieli_Ruotsi ? QStringLiteral("Nivå: ") : QStringLiteral("Tasot: ")) + polku);
-    KarttaView->setCursor(Qt::WaitCursor);
-    Talleta_Kartta_tiedosto(tied);
-    State->KarttaFile = tied;
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-    State->KarttaFile = tied;
-    Update_TasoView();
-    KarttaBox->Invalidate();
-    KarttaView->unsetCursor();
-    MerkitseAvoinKartta(tied, true);
-    SetStatusPanel(1, tied);
+    AvaaKartta(tied, true);
 }
 
 void TVL4::UusiKarttaClick()
@@ -205,9 +171,7 @@ void TVL4::UusiKarttaClick()
     if (!Kieli_Muu) {
         QString teksti;
         bool ok = false;
-        if (Tvl_pkl_tunnusForm::Kysy(teksti, Kieli_Ruotsi ? QStringLiteral("Odlingsskiftenas år")
-                                                          : QStringLiteral("Kasvulohkojen vuosi"),
-                                     this)) {
+        if (Tvl_KLTasoTiedostoTyyppiform::Kysy(teksti, this)) {
             const int v = teksti.trimmed().toInt(&ok);
             if (ok && v > 1000)
                 vuosi = v;
@@ -249,11 +213,7 @@ void TVL4::UusiKarttaClick()
     g_Tasot->SaveAs_Kartta(tied);
     KarttaView->clear();
     Update_KarttaView(nullptr, State->Kartta_DIR);
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-    State->KarttaFile = tied;
+    LueKartta(tied);
     if (State->KS) {
         State->KS->WZoom = 1;
         State->KS->WMinXYZ = XYZ_Type{5000, 5000, 0, 0};
@@ -272,33 +232,10 @@ void TVL4::AvaaKarttaClick()
                                                 karttaDialogiKansio(*State), kKarttaSuodatin);
     if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
         return;
-    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
-        return;
-    if (KarttaToiminnot.Close_Tasot)
-        KarttaToiminnot.Close_Tasot();
-    KarttaView->setCursor(Qt::WaitCursor);
-    Talleta_Kartta_tiedosto(tied);
-    State->KarttaFile = tied;
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-    KarttaBox->Invalidate();
-    KarttaView->unsetCursor();
-    Update_TasoView();
+    AvaaKartta(tied, true);
 }
 
-void TVL4::TalletaKarttaClick()
-{
-    if (g_Tools)
-        g_Tools->SetTool(dtNone);
-    const QString tied = State ? State->KarttaFile : QString();
-    // A map read from an older file is named "UUSI"; a folder name names no file either.
-    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && vl::fileExists(tied))
-        g_Tasot->Talleta();
-    else
-        TalletaKarttaNimell1Click();
-}
+void TVL4::TalletaKarttaClick() { TalletaKartta(true); }
 
 void TVL4::TalletaAction()
 {
@@ -314,14 +251,28 @@ void TVL4::TalletaAction()
             ini.UpdateFile();
         }
     }
+    // No test that the file exists: a removed map is written again under its name.
+    TalletaKartta(false);
+}
+
+bool TVL4::TalletaKartta(bool vainOlemassa)
+{
     if (g_Tools)
         g_Tools->SetTool(dtNone);
     const QString tied = State ? State->KarttaFile : QString();
-    // No test that the file exists: a removed map is written again under its name.
-    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI"))
-        g_Tasot->Talleta();
-    else
-        TalletaKarttaNimell1Click();
+    // A map read from an older file is named "UUSI"; a folder name names no file either.
+    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && (!vainOlemassa || vl::fileExists(tied)))
+        return g_Tasot->Talleta();
+    TalletaKarttaNimell1Click();
+    return g_Tasot && State && !KarttaNimeton(State->KarttaFile) && !KarttaMuuttunut();
+}
+
+bool TVL4::KarttaMuuttunut()
+{
+    if (!g_Tasot)
+        return false;
+    return g_Tasot->Muutos || std::any_of(g_Tasot->TasoList.begin(), g_Tasot->TasoList.end(),
+                                          [](const auto &t) { return t->GetMuutosYN(); });
 }
 
 void TVL4::TalletaKarttaNimell1Click()
@@ -343,6 +294,9 @@ void TVL4::TalletaKarttaNimell1Click()
             if ((sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) && g_Tasot->SaveAs_Kartta(tied))
                 Talleta_Kartta_tiedosto(tied);
         }
+        // Save as rebuilds every growth-parcel layer: no undo item outlives it, whatever the
+        // answer was.
+        g_UndoStack.Clear();
     }
     // The tree and the list follow the result.
     KarttaView->clear();

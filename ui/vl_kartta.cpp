@@ -74,6 +74,10 @@ void Luo_Kartta(TVL4 *w)
         g_omaKartta = std::make_unique<TKartta>();
         g_Kartta = g_omaKartta.get();
     }
+    if (!g_Tools) {
+        g_omatTools = std::make_unique<TTools>();
+        g_Tools = g_omatTools.get();
+    }
     if (w)
         g_Kartta->Liita(w);
 }
@@ -101,7 +105,7 @@ public:
 KarttaKursori g_kursori;
 } // namespace
 
-TKartta::TKartta() : TKT(std::make_unique<TKuvio_tyypit>())
+TKartta::TKartta() : TKT(std::make_unique<TKuvio_tyypit>()), m_painallukset(LuoPainallukset())
 {
     g_TKT = TKT.get();
 }
@@ -124,10 +128,6 @@ TKartta::~TKartta()
 
 void TKartta::Liita(TVL4 *w)
 {
-    if (!g_Tools) {
-        g_omatTools = std::make_unique<TTools>();
-        g_Tools = g_omatTools.get();
-    }
     if (!w || m_w == w)
         return;
     if (m_w) { // moving to another window: let go of the old one
@@ -221,13 +221,7 @@ void TKartta::liitaKomennot()
     for (QScrollBar *s : {w->VaakaScrollBar, w->PystyScrollBar}) {
         if (!s)
             continue;
-        const bool vaaka = s == w->VaakaScrollBar;
-        auto loppu = [this, vaaka] {
-            if (vaaka)
-                VaakaScrollLoppu();
-            else
-                PystyScrollLoppu();
-        };
+        auto loppu = [this, s] { VieritysLoppu(s->orientation()); };
         connect(s, &QScrollBar::sliderReleased, this, loppu);
         connect(s, &QAbstractSlider::actionTriggered, this, [s, loppu](int action) {
             if (action != QAbstractSlider::SliderMove && !s->isSliderDown())
@@ -253,8 +247,20 @@ void TKartta::paattyyKasittely()
     }
 }
 
+void TKartta::KokoKuntoon()
+{
+    // A map read after the window was laid out keeps the size stored in its file until the
+    // box's next resize: the shown box's own size replaces it.
+    if (!m_w || !g_State || !g_State->KS || !m_w->KarttaBox->isVisible())
+        return;
+    const QSize s = m_w->KarttaBox->size();
+    if (g_State->KS->WkokoXY != QPoint(s.width(), s.height()))
+        g_State->KarttaKoko(s.width(), s.height());
+}
+
 void TKartta::KarttaBoxRender(QImage &kuva)
 {
+    KokoKuntoon();
     m_C.SetDevice(&kuva);
     KarttaBoxPaint(m_C);
     m_C.Flush();
@@ -441,6 +447,7 @@ void TKartta::ZoomAll()
 {
     if (!g_State || !g_State->KS)
         return;
+    KokoKuntoon();
     const XYZ_Type min0 = g_State->KS->WMinXYZ;
     const long double zoom0 = g_State->KS->WZoom;
     XYZ_Type mn, mx;
@@ -526,36 +533,26 @@ void TKartta::ZoomValinta(const QString &teksti, bool laaja)
         zoomUndo(min0, zoom0);
 }
 
-void TKartta::VaakaScrollLoppu()
+// The end of a scroll pans the view by the bar's move as a share of the scroll span: the
+// extent plus one window, in map units (the inverse of the paint's bar positions). Moving the
+// vertical thumb down moves the view south.
+void TKartta::VieritysLoppu(Qt::Orientation suunta)
 {
     if (!m_w || !g_State || !g_State->KS)
         return;
-    QScrollBar *s = m_w->VaakaScrollBar;
+    KokoKuntoon();
+    const bool vaaka = suunta == Qt::Horizontal;
+    QScrollBar *s = vaaka ? m_w->VaakaScrollBar : m_w->PystyScrollBar;
+    int &ref = vaaka ? m_w->VaakaScrollRef : m_w->PystyScrollRef;
     const int pos = s->sliderPosition();
-    const int d = pos - m_w->VaakaScrollRef;
-    m_w->VaakaScrollRef = pos;
+    const int d = vaaka ? pos - ref : ref - pos;
+    ref = pos;
     const TKarttaState &ks = *g_State->KS;
-    const long double span = ks.KarttaMaxXYZ.X - ks.KarttaMinXYZ.X + ks.WkokoXY.x() / ks.WZoom;
+    const long double span = vaaka ? ks.KarttaMaxXYZ.X - ks.KarttaMinXYZ.X + ks.WkokoXY.x() / ks.WZoom
+                                   : ks.KarttaMaxXYZ.Y - ks.KarttaMinXYZ.Y + ks.WkokoXY.y() / ks.WZoom;
     const long double px = std::nearbyint(d / 1000.0L * span * ks.WZoom);
     if (d != 0 && std::isfinite(px) && std::fabs(px) < 1e9L) {
-        g_State->Pan(QPoint(int(px), 0), QPoint(0, 0));
-        Invalidate();
-    }
-}
-
-void TKartta::PystyScrollLoppu()
-{
-    if (!m_w || !g_State || !g_State->KS)
-        return;
-    QScrollBar *s = m_w->PystyScrollBar;
-    const int pos = s->sliderPosition();
-    const int d = m_w->PystyScrollRef - pos;
-    m_w->PystyScrollRef = pos;
-    const TKarttaState &ks = *g_State->KS;
-    const long double span = ks.KarttaMaxXYZ.Y - ks.KarttaMinXYZ.Y + ks.WkokoXY.y() / ks.WZoom;
-    const long double px = std::nearbyint(d / 1000.0L * span * ks.WZoom);
-    if (d != 0 && std::isfinite(px) && std::fabs(px) < 1e9L) {
-        g_State->Pan(QPoint(0, 0), QPoint(0, int(px)));
+        g_State->Pan(vaaka ? QPoint(int(px), 0) : QPoint(0, 0), vaaka ? QPoint(0, 0) : QPoint(0, int(px)));
         Invalidate();
     }
 }
@@ -583,6 +580,7 @@ void TKartta::Rulla(int delta)
 {
     if (!g_State || !g_State->KS || delta == 0)
         return;
+    KokoKuntoon();
     // Zoom once per notch; touchpads send small steps that add up.
     if ((m_rullaKertyma > 0) != (delta > 0))
         m_rullaKertyma = 0;
@@ -655,33 +653,14 @@ bool TKartta::eventFilter(QObject *o, QEvent *e)
         return false;
     switch (e->type()) {
     case QEvent::Wheel: {
-        // The window passes the wheel on to the widget under the cursor: act there.
-        if (!o->isWidgetType())
+        // The window passes the wheel on to the widget under the cursor: act there. Other
+        // windows (dialogs, the file dialog) keep their own wheel.
+        if (!o->isWidgetType() || static_cast<QWidget *>(o)->window() != m_w)
             return false;
         // No control takes the wheel; over a paint box it zooms.
         if (o == m_w->KarttaBox || o == m_w->KokoKarttaBox)
             Rulla(static_cast<QWheelEvent *>(e)->angleDelta().y());
         return true;
-    }
-    case QEvent::KeyPress: {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->window() != m_w)
-            return false;
-        // A key not taken travels on to the parents of its receiver: act at its first stop only.
-        const bool jatkoa = e == m_viimeNappain && m_viimeVastaanottaja &&
-                            m_viimeVastaanottaja->parentWidget() == w;
-        m_viimeNappain = w == m_w ? nullptr : e;
-        m_viimeVastaanottaja = w;
-        if (jatkoa)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        vl::noteKeyPress(k->key());
-        vl::setEventModifiers(k->modifiers());
-        if (KarttaKeyDown(k->key(), k->modifiers())) {
-            k->accept();
-            return true;
-        }
-        return false;
     }
     case QEvent::Resize:
         // The box's image is about to be made anew: no painter may stay open on the old one.
@@ -972,282 +951,6 @@ void TKartta::nykyinenTyokalu(TCanvas &C, QPoint AP)
     }
 }
 
-void TKartta::vasenPainallus(TCanvas &C, QPoint AP)
-{
-    if (!m_w) {
-        nykyinenTyokalu(C, AP);
-        return;
-    }
-    TVL4 *w = m_w;
-    auto haku = [&](bool edit) -> TKuvio * {
-        TKuvio *k = nullptr;
-        if (!KarttaTasot().EtsiKuvio(k, AP, edit))
-            k = nullptr;
-        TK = k;
-        return k;
-    };
-    auto kaytaLippu = [&](bool &lippu) {
-        if (lippu) {
-            lippu = false;
-            tyhjennaOhje();
-        }
-    };
-    auto vuosi = [&]() {
-        DDELinkki().DDEviesti_vuosi = QString::number(KarttaTasot().TasoTyyppi(KarttaTasot().LoytoTaso()));
-    };
-
-    // 1-3: info, type, colour.
-    if (alhaalla(w->ominaisuudet_kuvion_tiedot_Button)) {
-        if (TKuvio *k = haku(false))
-            kuvionTiedot(k, AP);
-        return;
-    }
-    if (alhaalla(w->TiedotTyyppiButton) || w->menu_cmd_Tyyppi) {
-        kaytaLippu(w->menu_cmd_Tyyppi);
-        if (TKuvio *k = haku(false); k && Komennot.Tyyppi_Teksti)
-            Komennot.Tyyppi_Teksti(k, AP);
-        return;
-    }
-    if (alhaalla(w->TiedotVariButton) || w->menu_cmd_Vari) {
-        kaytaLippu(w->menu_cmd_Vari);
-        if (TKuvio *k = haku(false); k && Komennot.Vari)
-            Komennot.Vari(k, AP);
-        return;
-    }
-    // 4-8: delete, delete part, move, move part, move chart.
-    if (alhaalla(w->PoistaKokoButton) || alhaalla(w->VAPoistaKokoButton) || w->menu_cmd_PoistaKoko) {
-        kaytaLippu(w->menu_cmd_PoistaKoko);
-        if (TKuvio *k = haku(true); k && !PKL(k))
-            poistaKuvio(k);
-        return;
-    }
-    if (alhaalla(w->PoistaOsaButton) || w->menu_cmd_PoistaOsa) {
-        kaytaLippu(w->menu_cmd_PoistaOsa);
-        if (TKuvio *k = haku(true); k && !PKL(k) && !k->CheckKuvioTyyppi_TEKSTI() && !k->CheckKuvioTyyppi_PISTE())
-            aloitaTyokalu(C, dtOsaPoista, k, AP);
-        return;
-    }
-    if (alhaalla(w->EditKokoButton) || alhaalla(w->VAEditPisteButton) || w->menu_cmd_SiirraKoko) {
-        kaytaLippu(w->menu_cmd_SiirraKoko);
-        if (TKuvio *k = haku(true); k && !PKL(k))
-            aloitaTyokalu(C, dtEdit, k, AP);
-        return;
-    }
-    if (alhaalla(w->EditOsaButton) || w->menu_cmd_SiirraOsa) {
-        kaytaLippu(w->menu_cmd_SiirraOsa);
-        if (TKuvio *k = haku(true); k && !PKL(k))
-            aloitaTyokalu(C, dtOsaEdit, k, AP);
-        return;
-    }
-    if (alhaalla(w->VAEditKuvaButton)) {
-        if (TKuvio *k = haku(true); k && !PKL(k))
-            aloitaTyokalu(C, dtKuvaEdit, k, AP);
-        return;
-    }
-    // 9: sample number.
-    if (alhaalla(w->VAEditNayteButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_VILJPISTE() && Komennot.NayteTunnus)
-            Komennot.NayteTunnus(k);
-        return;
-    }
-    // 10: the picture tool.
-    if (alhaalla(w->BMEditKokoButton)) {
-        nykyinenTyokalu(C, AP);
-        return;
-    }
-    // 11-12: buffer strips.
-    if (alhaalla(w->SKLisaaKierraButton) || alhaalla(w->SKPoistaKierraButton)) {
-        if (g_Tools->MouseDown(C, AP) == teReDraw)
-            Invalidate();
-        if (TKuvio *k = haku(true); k && PKL(k))
-            g_Tools->SetKuvio(C, k);
-        return;
-    }
-    // 13: set distance.
-    if (alhaalla(w->MittaaAsetaEtaisyysButton)) {
-        if (TKuvio *k = haku(true)) {
-            g_Tools->SetKuvio(C, k);
-            if (g_Tools->MouseDown(C, AP) == teReDraw)
-                Invalidate();
-        }
-        return;
-    }
-    // 14-15: dividing line.
-    if (alhaalla(w->PKLJakoButton) || alhaalla(w->PMKJakoButton)) {
-        const bool pkl = alhaalla(w->PKLJakoButton);
-        TKuvio *k = haku(true);
-        if (k && (pkl ? PKL(k) : k->CheckKuvioTyyppi_PMK())) {
-            vuosi();
-            vapauta(pkl ? w->PKLJakoButton : w->PMKJakoButton);
-            aloitaTyokalu(C, dtLisaaPKL, k, AP, pkl ? 1 : 2);
-        }
-        return;
-    }
-    // 16: copy into the edit layer.
-    if (alhaalla(w->PKLPL_to_KLButton) || alhaalla(w->PMKMR_to_MKButton)) {
-        TKuvio *k = haku(false);
-        if (k && (k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_MR())) {
-            if (muokkausTaso() < 0)
-                Msg_Lisaystaso_Ei_Valittu();
-            else if (Komennot.KopioiMuokkaustasoon)
-                Komennot.KopioiMuokkaustasoon(k, AP);
-            vapauta(w->PKLPL_to_KLButton);
-            vapauta(w->PMKMR_to_MKButton);
-        }
-        return;
-    }
-    // 17-18: growth-parcel identifier at the click.
-    if (alhaalla(w->PKLLisaaTunnusButton) || alhaalla(w->PMKLisaaTunnusButton)) {
-        const bool pkl = alhaalla(w->PKLLisaaTunnusButton);
-        TKuvio *k = haku(true);
-        if (!k) {
-            Msg_Napsauta_KL_Tunnuspiste();
-        } else if (pkl ? PKL(k) : k->CheckKuvioTyyppi_PMK()) {
-            vuosi();
-            vapauta(pkl ? w->PKLLisaaTunnusButton : w->PMKLisaaTunnusButton);
-            aloitaTyokalu(C, dtKLTunnusPKL, k, AP, pkl ? 1 : 2);
-            if (pkl)
-                g_Tools->SetTool(dtNone);
-        }
-        return;
-    }
-    // 19-22: sibling edits.
-    if (alhaalla(w->PKLMuutaTiedotButton)) {
-        if (TKuvio *k = haku(true); k && PKL(k))
-            k->SRW_KL_MuutaTiedot(AP);
-        return;
-    }
-    if (alhaalla(w->PMKMuutaTiedotButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PMK())
-            k->SRW_MK_MuutaTiedot(AP);
-        return;
-    }
-    if (alhaalla(w->PLMuutaTiedotButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PL()) {
-            k->SRW_PL_MuutaTiedot(AP);
-            Invalidate();
-        }
-        return;
-    }
-    if (alhaalla(w->MRMuutaTiedotButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_MR()) {
-            k->SRW_MR_MuutaTiedot(AP);
-            Invalidate();
-        }
-        return;
-    }
-    // 23-27: graph edits.
-    struct Rivi {
-        QToolButton *nappi;
-        TDrawingToolList tyokalu;
-        bool pmk;
-    };
-    const Rivi graafi[] = {
-        {w->PKLPoisViivaButton, dtPKLPoistaViiva, false}, {w->PMKPoisViivaButton, dtPKLPoistaViiva, true},
-        {w->PKLPoisPisteButton, dtPKLPoistaPiste, false}, {w->PMKPoisPisteButton, dtPKLPoistaPiste, true},
-        {w->PKLSiirraButton, dtPKLEdit, false},          {w->PMKSiirraButton, dtPKLEdit, false},
-    };
-    for (const Rivi &r : graafi) {
-        if (!alhaalla(r.nappi))
-            continue;
-        if (TKuvio *k = haku(true); k && (r.pmk ? k->CheckKuvioTyyppi_PMK() : PKL(k)))
-            aloitaTyokalu(C, r.tyokalu, k, AP);
-        return;
-    }
-    // 28-30: identifier points.
-    if (alhaalla(w->PKLPoisTunnusButton) || alhaalla(w->PMKPoisTunnusButton)) {
-        const bool pmk = alhaalla(w->PMKPoisTunnusButton) && !alhaalla(w->PKLPoisTunnusButton);
-        if (TKuvio *k = haku(true); k && (pmk ? k->CheckKuvioTyyppi_PMK() : PKL(k)) && k->PoistaTunnusPiste(AP))
-            Invalidate();
-        return;
-    }
-    if (alhaalla(w->PKLEditTunnusButton) || alhaalla(w->PMKEditTunnusButton)) {
-        if (TKuvio *k = haku(true); k && PKL(k) && k->EditTunnusPiste(AP))
-            Invalidate();
-        return;
-    }
-    // 31-32: a whole graph after a question.
-    if (alhaalla(w->PKLpoiskokopeltoButton)) {
-        if (TKuvio *k = haku(true); k && PKL(k) && Msg_Poistetaanko_Kaikki_KL() == mrYes)
-            poistaKuvio(k);
-        return;
-    }
-    if (alhaalla(w->PMKpoiskokometsaButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PMK() && Msg_Poistetaanko_Kaikki_MK() == mrYes)
-            poistaKuvio(k);
-        return;
-    }
-    // 33-34: move a base parcel or forest edge.
-    if (alhaalla(w->PLSiirraButton) || alhaalla(w->MRSiirraButton)) {
-        const bool pl = alhaalla(w->PLSiirraButton);
-        if (TKuvio *k = haku(true); k && (pl ? k->CheckKuvioTyyppi_PL() : k->CheckKuvioTyyppi_MR()))
-            aloitaTyokalu(C, dtPLEdit, k, AP);
-        return;
-    }
-    // 35-36: identifier edit, carried to the growth parcels / forest compartments.
-    if (alhaalla(w->PLEditTunnusButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PL() && k->EditTunnusPiste(AP)) {
-            KarttaTasot().Muuta_PL_tunnus_of_PKL(AP, k->kuvioLinkki_get());
-            Invalidate();
-        }
-        return;
-    }
-    if (alhaalla(w->MREditTunnusButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_MR() && k->EditTunnusPiste(AP)) {
-            KarttaTasot().Muuta_MR_tunnus_of_PMK(AP, k->kuvioLinkki_get());
-            Invalidate();
-        }
-        return;
-    }
-    // 37: identifier placing.
-    if (alhaalla(w->PLLisaaTunnusButton) || alhaalla(w->MRLisaaTunnusButton)) {
-        TKuvio *k = haku(true);
-        if (k && (k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_MR())) {
-            vapauta(w->PLLisaaTunnusButton);
-            vapauta(w->MRLisaaTunnusButton);
-            if (Komennot.TunnusPaikka)
-                Komennot.TunnusPaikka(k, AP);
-        }
-        return;
-    }
-    // 38-39: delete a vertex of a base parcel or forest edge.
-    if (alhaalla(w->PLPoisButton) || alhaalla(w->MRPoisButton)) {
-        const bool pl = alhaalla(w->PLPoisButton);
-        if (TKuvio *k = haku(true); k && (pl ? k->CheckKuvioTyyppi_PL() : k->CheckKuvioTyyppi_MR()))
-            aloitaTyokalu(C, dtOsaPoista, k, AP);
-        return;
-    }
-    // 40-41: a whole base parcel or forest edge after a question.
-    if (alhaalla(w->PLPoisLohkoButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_PL() && Msg_Poistetaanko_PL() == mrYes)
-            poistaKuvio(k);
-        return;
-    }
-    if (alhaalla(w->MRPoisLohkoButton)) {
-        if (TKuvio *k = haku(true); k && k->CheckKuvioTyyppi_MR() && Msg_Poistetaanko_MR() == mrYes)
-            poistaKuvio(k);
-        return;
-    }
-    // 42-45: growth-parcel requests to the sibling.
-    if (alhaalla(w->SRviljavuusButton) || alhaalla(w->SRkasviButton) || alhaalla(w->SRsuunnitteluButton) ||
-        alhaalla(w->SRtoteutetutButton)) {
-        TKuvio *k = haku(false);
-        if (k && k->CheckKuvioTyyppi_KL()) {
-            if (alhaalla(w->SRviljavuusButton))
-                k->SRW_KL_viljavuus(AP);
-            else if (alhaalla(w->SRkasviButton))
-                k->SRW_KL_kasvi(AP);
-            else if (alhaalla(w->SRsuunnitteluButton))
-                k->SRW_KL_suunnittelu(AP);
-            else
-                k->SRW_KL_toteutetut(AP);
-        }
-        return;
-    }
-    // 46: the current tool.
-    nykyinenTyokalu(C, AP);
-}
-
 void TKartta::kuvionTiedot(TKuvio *k, QPoint AP)
 {
     TVL4 *w = m_w;
@@ -1275,6 +978,7 @@ void TKartta::kuvionTiedot(TKuvio *k, QPoint AP)
         w->PisteSelite->setText(k->kuvioTunnus_get());
         w->PisteenTaso->setText(tasonNimi);
         w->PisteData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
+        w->PisteData_KorkeusNaytolle->setChecked(k->korkeusNaytolle_get());
         const XYZ_Type mn = k->GetMinXYZ();
         w->PisteX->setText(kiintea(mn.Y));
         w->PisteY->setText(kiintea(mn.X));

@@ -54,18 +54,46 @@ public:
 IKarttaTasot &KarttaTasot();
 void InstallKarttaTasot(IKarttaTasot *t); // not owned; nullptr restores the default
 
-// Commands of other modules that the press routing starts; unset ones do nothing.
+// Commands of other modules that the view controller starts; unset ones do nothing. The
+// commands of the left-press rows are the rows' Komento (TPainallusRivi).
 struct TKarttaKomennot {
-    std::function<void(TKuvio *, QPoint)> Tyyppi_Teksti;    // popup command "Tyyppi / Teksti"
-    std::function<void(TKuvio *, QPoint)> Vari;             // popup command "Väri"
     std::function<void(TKuvio *, QPoint)> KasvuData_tiedot; // growth-parcel info page
     std::function<void(int, TKuvio *)> ShapeTiedot;         // shapefile attribute window (layer, figure)
-    std::function<void(TKuvio *)> NayteTunnus;              // sample-number dialog of a sample point
-    std::function<void(TKuvio *, QPoint)> KopioiMuokkaustasoon; // copy a base parcel / forest edge
-    std::function<void(TKuvio *, QPoint)> TunnusPaikka;     // identifier placing of a parcel
     std::function<void(bool)> Hae_PL;                       // tracing from the fence (true: base parcel)
     std::function<void()> ResetLinkkiDataInfo;              // the link-data tabs reset
     std::function<bool()> ComboLinkkiChange;                // sibling data shown again (true: did)
+};
+
+class TKartta;
+
+// The hit search of a left-press row: none, on the edit layer, on every shown layer.
+enum class TPainallusHaku { Ei, Muokkaustaso, Kaikki };
+
+struct TPainallusRivi;
+
+// One left press being handled: the figure the row's hit search found (null without one).
+struct TPainallus {
+    TKartta &Kartta;
+    TVL4 &W;
+    TCanvas &C;
+    QPoint AP;
+    TKuvio *K;
+    const TPainallusRivi &Rivi;
+    // A hit search at the point (on the edit layer only, or on every shown layer); sets TK.
+    TKuvio *Hae(bool muokkaustaso);
+};
+
+// One row of the left-press table (ui/vl_kartta_painallukset.cpp, where the rules are).
+struct TPainallusRivi {
+    int Nro = 0;                                // the row's number in the routing table
+    std::function<bool(const TVL4 &)> Ehto;     // buttons down, one-shot flags
+    bool TVL4::*Lippu = nullptr;                // a one-shot flag the row clears first
+    TPainallusHaku Haku = TPainallusHaku::Ei;
+    std::function<bool(const TKuvio *)> Laji;   // the kinds the row accepts (empty: all)
+    std::function<void(TPainallus &)> Kasittelija; // empty: the row's handler is missing
+    std::function<void(TKuvio *, QPoint)> Komento; // another module's command the handler runs
+    bool KomentoTarpeen = false;                // the row is missing while Komento is empty
+    std::function<void()> EiOsumaa;             // run when the hit search finds nothing
 };
 
 class TKartta : public QObject, public IKarttaBoxKasittelija, public IKarttaIkkuna {
@@ -79,6 +107,12 @@ public:
     TKuvio *TK = nullptr;               // the figure of the last hit search
     TKarttaKomennot Komennot;
 
+    // The left-press table in its order; a row by its number (null: no such row); the numbers
+    // of the rows whose handler or command is still missing.
+    const std::vector<TPainallusRivi> &Painallukset() const { return m_painallukset; }
+    TPainallusRivi *Painallus(int nro);
+    QList<int> PuuttuvatPainallukset() const;
+
     bool MouseDown(TCanvas &C, Qt::MouseButton Button, QPoint AP);
     bool MouseMove(TCanvas &C, QPoint AP);
     bool MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP);
@@ -90,8 +124,7 @@ public:
     // How many times the map has been rendered.
     uint64_t RenderLaskuri() const { return m_renderit; }
 
-    // Attaches to the main window: paint box, view controls, wheel and key filter; creates
-    // g_Tools when there is none.
+    // Attaches to the main window: paint box, view controls and the wheel filter.
     void Liita(TVL4 *w);
     TVL4 *Ikkuna() const { return m_w; }
 
@@ -110,10 +143,10 @@ public:
     void edellinen_nakyma();
     void EdellinenNakymaPopup();
     void ZoomValinta(const QString &teksti, bool laaja); // a scale list choice
-    void VaakaScrollLoppu();
-    void PystyScrollLoppu();
+    void VieritysLoppu(Qt::Orientation suunta); // the end of a scroll of either bar
     void PiirraUudelleen();
-    // The window's key handler for the view keys; true when the key is consumed.
+    // The window's key handler for the view keys (the window's key filter calls it first);
+    // true when the key is consumed.
     bool KarttaKeyDown(int key, Qt::KeyboardModifiers mods);
     // A wheel turn over a paint box: delta in eighths of a degree (120 a notch).
     void Rulla(int delta);
@@ -136,8 +169,10 @@ protected:
 
 private:
     void KarttaBoxPaint(TCanvas &C);
+    void KokoKuntoon(); // the state's window size from the shown map box
     void oikeaPainallus(TCanvas &C, QPoint AP);
     void vasenPainallus(TCanvas &C, QPoint AP);
+    static std::vector<TPainallusRivi> LuoPainallukset();
     void nykyinenTyokalu(TCanvas &C, QPoint AP);
     void kuvionTiedot(TKuvio *k, QPoint AP);
     void aloitaTyokalu(TCanvas &C, TDrawingToolList t, TKuvio *k, QPoint AP, int tyyppi = -1);
@@ -157,14 +192,13 @@ private:
     void paattyyKasittely();
 
     QPointer<TVL4> m_w;
+    std::vector<TPainallusRivi> m_painallukset;
     TQtCanvas m_C;
     bool Piirretty = false;
     uint64_t m_renderit = 0;
     int m_rullaKertyma = 0;
     int m_kasittelyssa = 0;
     bool m_viestiJonossa = false;
-    const QEvent *m_viimeNappain = nullptr; // the key event last seen, and where
-    QPointer<QWidget> m_viimeVastaanottaja;
 };
 
 // The outline traced from the fence (window pixels; the first Muodostettu_Alue_Lkm points are
@@ -177,7 +211,8 @@ extern bool YN_Kumiviiva;
 extern TKartta *g_Kartta;
 // The render count of g_Kartta (0 without one).
 uint64_t KarttaRenderLaskuri();
-// Creates g_Kartta and g_Tools (when missing) and attaches them to the window; Pura_Kartta
-// frees what these two created.
+// Creates g_Kartta and g_Tools (when missing; the order of the process-wide objects is in
+// ui/vl_ohjelmaoliot.h) and attaches them to the window (none: not yet); Pura_Kartta frees
+// what it created.
 void Luo_Kartta(TVL4 *w);
 void Pura_Kartta();

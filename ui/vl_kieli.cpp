@@ -319,6 +319,7 @@ constexpr TTekstiRivi kTekstit[] = {
     {"PisteData_Taso_Label", TOminaisuus::Caption, -1, u"Taso:", u"Nivå:"},
     {"PisteData_selite_Label", TOminaisuus::Caption, -1, u"Selite:", u"Förklaring:"},
     {"PisteData_SeliteNaytolle", TOminaisuus::Caption, -1, u"Näytölle", u"I skärmen"},
+    {"PisteData_KorkeusNaytolle", TOminaisuus::Caption, -1, u"Näytölle", u"I skärmen"},
     {"PisteData_koord_Label", TOminaisuus::Caption, -1, u"Pisteen koordinaatit", u"Punktens koordinater"},
     {"ViivaData_taso_Label", TOminaisuus::Caption, -1, u"Taso:", u"Nivå:"},
     {"ViivaData_selite_Label", TOminaisuus::Caption, -1, u"Selite:", u"Förklaring:"},

@@ -1,4 +1,5 @@
 #include "ui/vl_kytkenta.h"
+#include "ui/vl_suojakaistaFrm.h"
 
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
@@ -39,15 +40,11 @@ bool sivuNakyy(const TVL4 *w, QWidget *sivu)
 
 TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
 {
-    // The layer list first, then the view controller (which owns the renderer table that
-    // figures need before any map is read) and the tools.
-    if (!g_Tasot) {
-        m_tasot = std::make_unique<TTasot>();
-        g_Tasot = m_tasot.get();
-    }
-    m_omaKartta = !g_Kartta;
-    Luo_Kartta(w);
-    Asenna_Tyokalunapit(w); // drawing and measuring tools with their buttons
+    // The process-wide objects exist already (ui/vl_ohjelmaoliot.h): the view controller is
+    // attached to the window.
+    if (g_Kartta)
+        g_Kartta->Liita(w);
+    Asenna_Tyokalunapit(w); // drawing, measuring and parcel tools with their buttons
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -107,13 +104,6 @@ TKytkenta::~TKytkenta()
         KarttaToiminnot.Read_Kartta = nullptr;
     if (m_read)
         KarttaToiminnot.Read = nullptr;
-    if (m_omaKartta)
-        Pura_Kartta();
-    if (m_tasot) {
-        if (g_Tasot == m_tasot.get())
-            g_Tasot = nullptr;
-        m_tasot.reset();
-    }
 }
 
 bool TKytkenta::SaakoSulkea(bool srk)
@@ -123,9 +113,7 @@ bool TKytkenta::SaakoSulkea(bool srk)
     // A map without a file name (a start with no last map) is saved under a name the user
     // gives; writing it onto the folder name would only fail.
     const QString tied = g_State ? g_State->KarttaFile : QString();
-    const bool muuttunut =
-        g_Tasot->Muutos ||
-        std::any_of(g_Tasot->TasoList.begin(), g_Tasot->TasoList.end(), [](const auto &t) { return t->GetMuutosYN(); });
+    const bool muuttunut = TVL4::KarttaMuuttunut();
     if (!srk && m_w && muuttunut && !tied.isEmpty() && KarttaNimeton(tied)) {
         const int v = Msg_Kartta_Muuttunut(tied);
         if (v == mrNo) {
@@ -138,20 +126,29 @@ bool TKytkenta::SaakoSulkea(bool srk)
         if (v != mrYes && v != mrAll)
             return false;
         m_w->TalletaKarttaNimell1Click();
-        // Saved only when the map now has a name of its own.
-        return g_State && !KarttaNimeton(g_State->KarttaFile) && !g_Tasot->Muutos;
+        // Saved only when the map now has a name of its own and every layer was written (a
+        // layer that was not keeps its changed flag).
+        return g_State && !KarttaNimeton(g_State->KarttaFile) && !TVL4::KarttaMuuttunut();
     }
     return g_Tasot->CanClose(srk);
 }
 
 void TKytkenta::Edistyminen(const QString &caption, int percent)
 {
-    if (m_w && m_w->StatusBar1)
-        m_w->StatusBar1->showMessage(QStringLiteral("%1 %2 %").arg(caption).arg(percent));
+    // The caption already ends in the percentage: the status line shows it once.
+    if (!m_w)
+        return;
+    if (!m_status)
+        m_status = std::make_unique<Tvl_statusForm>(m_w);
+    m_status->Nayta(caption, percent);
+    if (m_w->StatusBar1)
+        m_w->StatusBar1->showMessage(caption);
 }
 
 void TKytkenta::EdistyminenPois()
 {
+    if (m_status)
+        m_status->hide();
     if (m_w && m_w->StatusBar1)
         m_w->StatusBar1->clearMessage();
 }
@@ -187,9 +184,7 @@ bool TKytkenta::TunnusDialogi(QString &tunnus)
 
 bool TKytkenta::SuojakaistaDialogi(QString &leveys)
 {
-    // The same one-field dialog, titled for the strip width.
-    return Tvl_pkl_tunnusForm::Kysy(
-        leveys, Kieli_Ruotsi ? QStringLiteral("Skyddsremsans bredd") : QStringLiteral("Suojakaistan leveys"), m_w);
+    return Tvl_suojakaistaForm::Kysy(leveys, m_w);
 }
 
 bool TKytkenta::SKKierraNappiAlhaalla() const

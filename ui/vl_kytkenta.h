@@ -1,10 +1,11 @@
 #pragma once
 // Wiring of the main window to the map model: the window owns one TKytkenta, created in its
-// create handler where the process-wide layer list and view controller come into being.
-// It creates g_Tasot and g_Kartta (unless they exist), installs the layer list's open and
+// create handler after the process-wide objects (ui/vl_ohjelmaoliot.h). It attaches the view
+// controller to the window, installs the layer list's open and
 // close operations into KarttaToiminnot, and answers the model's upward calls (repaint,
 // tool pages, button states, the identifier and buffer-strip dialogs, the hatch pictures).
 // Everything it installed is removed again when it goes.
+#include "ui/vl_statusFrm.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_peruskasvulohko.h"
 #include "model/vl_taso.h"
@@ -25,8 +26,6 @@ public:
     TKytkenta(const TKytkenta &) = delete;
     TKytkenta &operator=(const TKytkenta &) = delete;
 
-    // The layer list this wiring created (null when one existed before).
-    TTasot *OmaTasot() const { return m_tasot.get(); }
 
     // ITasoYlos
     void Edistyminen(const QString &caption, int percent) override;
@@ -53,8 +52,7 @@ public:
 private:
     bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
-    std::unique_ptr<TTasot> m_tasot;
-    bool m_omaKartta = false;
+    std::unique_ptr<Tvl_statusForm> m_status; // the picture progress, made when first needed
     // Which KarttaToiminnot entries this wiring filled.
     bool m_canClose = false, m_close = false, m_readKartta = false, m_read = false;
 };

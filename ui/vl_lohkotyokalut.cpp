@@ -927,10 +927,11 @@ void Asenna_Lohkotyokalut(TTools &T, TKartta *K)
     T.AsetaTyokalu(dtPoistaSK, std::make_unique<TPoistaSKTool>());
     if (!K)
         return;
-    if (!K->Komennot.KopioiMuokkaustasoon)
-        K->Komennot.KopioiMuokkaustasoon = kopioiMuokkaustasoon;
-    if (!K->Komennot.TunnusPaikka)
-        K->Komennot.TunnusPaikka = tunnusPaikka;
+    // Left-press rows 16 (copy a parcel into the layer being edited) and 37 (place an identifier).
+    if (TPainallusRivi *r = K->Painallus(16); r && !r->Komento)
+        r->Komento = kopioiMuokkaustasoon;
+    if (TPainallusRivi *r = K->Painallus(37); r && !r->Komento)
+        r->Komento = tunnusPaikka;
     if (!K->Komennot.Hae_PL)
         K->Komennot.Hae_PL = [](bool pl) { muodosta_alue_viivoista(pl ? 0 : 1); };
 }

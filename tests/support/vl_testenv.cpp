@@ -17,6 +17,8 @@
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
+#include "ui/vl_suojakaistaFrm.h"
 #include "platform/vl_tiedostodlg.h"
 
 #include <QTemporaryDir>
@@ -69,6 +71,8 @@ void resetGlobals()
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
     Tvl_pkl_tunnusForm::SetVastaaja({});
+    Tvl_suojakaistaForm::SetVastaaja({});
+    Tvl_KLTasoTiedostoTyyppiform::SetVastaaja({});
 }
 
 void Environment::SetUp()

@@ -85,6 +85,18 @@ TEST_F(KarttaOhjausTest, WheelZoomsAboutTheCentreOverTheMapOnly)
     rulla(vp, -120);
     EXPECT_EQ(W->TasoView->verticalScrollBar()->value(), 0);
     EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
+
+    // Another window (a dialog's list, the file dialog) keeps its wheel.
+    QTreeWidget muu;
+    for (int i = 0; i < 200; ++i)
+        muu.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
+    muu.resize(200, 80);
+    muu.show();
+    QApplication::processEvents();
+    ASSERT_GT(muu.verticalScrollBar()->maximum(), 0);
+    rulla(muu.viewport(), -120);
+    EXPECT_GT(muu.verticalScrollBar()->value(), 0);
+    EXPECT_NEAR(double(zoom()), 1.0, 1e-12);
 }
 
 TEST_F(KarttaOhjausTest, ViewKeysPanAndZoomWithUndo)
@@ -241,13 +253,20 @@ TEST_F(KarttaOhjausTest, ReadOutAndPointInfo)
     };
     const ZCase zs[] = {{150.5L, "150.50"}, {30000, "0"}, {-1000, "0"}, {-999.99L, "-999.99"}};
     W->ominaisuudet_kuvion_tiedot_Button->setChecked(true);
+    int n = 0;
     for (const ZCase &c : zs) {
         SCOPED_TRACE(c.teksti);
         tasot.rivit.clear();
         XYZ_Type p{3400100, 6700500, c.z, 0};
         TKuvio *k = tasot.lisaa(pisteKuvio(QStringLiteral("PISTE"), p), 0);
         k->MinXYZ = k->MaxXYZ = p;
+        // The two "Näytölle" boxes follow the identifier's and the height's own bits.
+        const bool selite = n % 2 == 0, korkeus = n++ % 3 == 0;
+        k->seliteNaytolle_set(selite);
+        k->korkeusNaytolle_set(korkeus);
         klikkaa(QPoint(100, 100));
+        EXPECT_EQ(W->PisteData_SeliteNaytolle->isChecked(), selite);
+        EXPECT_EQ(W->PisteData_KorkeusNaytolle->isChecked(), korkeus);
         EXPECT_EQ(g_Kartta->DataTK, k);
         EXPECT_EQ(W->PisteX->text(), QStringLiteral("6700500.00"));
         EXPECT_EQ(W->PisteY->text(), QStringLiteral("3400100.00"));
@@ -468,6 +487,57 @@ TEST_F(KarttaOhjausTest, LeftPressModesStartTheirToolsOnFittingFigures)
         EXPECT_EQ(g_UndoStack.Count(), 0); // nothing panned
         (W->*c.nappi)->setChecked(false);
     }
+}
+
+// The left-press table: one row a number, in order; the rows still waiting for another
+// module's command are listed; a filled command gets the fitting figure and the click.
+TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
+{
+    QList<int> numerot;
+    for (const TPainallusRivi &r : g_Kartta->Painallukset())
+        numerot.push_back(r.Nro);
+    QList<int> odotetut;
+    for (int i = 1; i <= 46; ++i)
+        odotetut.push_back(i);
+    EXPECT_EQ(numerot, odotetut);
+    EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>({2, 3, 9, 16, 37}));
+
+    struct Tapaus {
+        int rivi;
+        QToolButton *TVL4::*nappi;
+        const char *laji;
+        int taso;
+        bool ajetaan;
+    };
+    const Tapaus tapaukset[] = {
+        {2, &TVL4::TiedotTyyppiButton, "VIIVA", 1, true},          // any shown layer
+        {9, &TVL4::VAEditNayteButton, "VILJPISTE", 0, true},
+        {9, &TVL4::VAEditNayteButton, "PISTE", 0, false},           // not a sample point
+        {9, &TVL4::VAEditNayteButton, "VILJPISTE", 1, false},       // not the edit layer
+        {37, &TVL4::PLLisaaTunnusButton, "PERUSLOHKO", 0, true},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(testing::Message() << c.rivi << " " << c.laji << " " << c.taso);
+        tasot.rivit.clear();
+        TKuvio *k = tasot.lisaa(viivaKuvio(QString::fromUtf8(c.laji), {{300, 300}, {340, 300}}), c.taso);
+        TKuvio *saatu = nullptr;
+        QPoint piste;
+        g_Kartta->Painallus(c.rivi)->Komento = [&](TKuvio *kuvio, QPoint AP) {
+            saatu = kuvio;
+            piste = AP;
+        };
+        (W->*c.nappi)->setChecked(true);
+        paina(QPoint(320, 300));
+        paasta(QPoint(320, 300));
+        EXPECT_EQ(saatu, c.ajetaan ? k : nullptr);
+        if (c.ajetaan) {
+            EXPECT_EQ(piste, QPoint(320, 300));
+        }
+        (W->*c.nappi)->setChecked(false);
+        g_Kartta->Painallus(c.rivi)->Komento = nullptr;
+    }
+    EXPECT_EQ(g_UndoStack.Count(), 0); // a consumed press does not pan
+    EXPECT_FALSE(W->PLLisaaTunnusButton->isChecked());
 }
 
 TEST_F(KarttaOhjausTest, WholeParcelDeletesAskFirst)

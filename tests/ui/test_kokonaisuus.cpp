@@ -10,6 +10,10 @@
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
+#include "platform/vl_paths.h"
+#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
+#include "ui/vl_suojakaistaFrm.h"
+#include "ui/vl_statusFrm.h"
 #include "platform/vl_tiedostodlg.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
@@ -481,9 +485,12 @@ TEST_F(Kokonaisuus, NewMapGetsFiveLayersWithFreeFileNumbersAndTheYearAsked)
             EXPECT_EQ(k.Otsikko, QStringLiteral("Uusi kartta"));
             return Tila + QStringLiteral("/uusi");
         });
-        Tvl_pkl_tunnusForm::SetVastaaja([&](QString &t, const QString &) {
-            t = c.vuosi;
-            return c.vuosiOk;
+        Tvl_KLTasoTiedostoTyyppiform::SetVastaaja([&](Tvl_KLTasoTiedostoTyyppiform &d) {
+            d.vuosi->setEditText(c.vuosi);
+            if (c.vuosiOk)
+                d.OKButton->click();
+            else
+                d.reject();
         });
         MessageRecorder viestit;
         viestit.setDefaultAnswer(mrYes); // the file exists from the row before
@@ -553,6 +560,31 @@ TEST_F(Kokonaisuus, AChangedMapWithoutANameAsksForOneWhenTheWindowCloses)
 
 bool sivuNakyy(TVL4 &w, QWidget *sivu) { return w.MenuPageControl->isTabVisible(w.MenuPageControl->indexOf(sivu)); }
 
+// A layer that cannot be written keeps the window open: close with Yes never counts it as saved.
+TEST_F(Kokonaisuus, CloseWithYesKeepsTheWindowWhenALayerIsNotWritten)
+{
+    kirjoita(Kansio + QStringLiteral("/yhteiset.ini"),
+             "[Polkuasetukset]\r\nVelmora=" + Kansio.toUtf8() + "\r\nAsiakas=" + Tila.toUtf8() + "\r\n");
+    avaa();
+    ASSERT_TRUE(KarttaNimeton(g_State->KarttaFile));
+    auto t = std::make_unique<TTaso>();
+    t->Data.Nimi = QStringLiteral("Tiet");
+    t->Data.Tyyppi = Taso_Yleinen;
+    t->Data.Tied = QStringLiteral("esto_0.V3T");
+    t->Status = 1;
+    t->AddKuvio(piste(xy(10, 10)))->Muutos = true;
+    g_Tasot->AddTaso(std::move(t))->SetMuutos();
+    ASSERT_TRUE(QDir(Tila).mkdir(QStringLiteral("esto_0.V3T"))); // a folder where the layer file goes
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &) { return Tila + QStringLiteral("/esto"); });
+    MessageRecorder viestit;
+    viestit.setDefaultAnswer(mrYes);
+    EXPECT_FALSE(W->close());
+    EXPECT_TRUE(W->isVisible());
+    EXPECT_TRUE(g_Tasot->Taso(0)->GetMuutosYN()) << "the layer keeps its changes";
+    QDir(Tila).rmdir(QStringLiteral("esto_0.V3T"));
+    viestit.setDefaultAnswer(mrNo);
+}
+
 TEST_F(Kokonaisuus, ClickingALayersNameMakesItTheEditLayerWithThePagesOfItsKind)
 {
     avaa();
@@ -619,6 +651,153 @@ TEST_F(Kokonaisuus, ClickingALayersNameMakesItTheEditLayerWithThePagesOfItsKind)
     EXPECT_EQ(g_Tasot->Taso(0)->Status, 0);
     EXPECT_EQ(W->MuokkausTaso(), -1);
     EXPECT_EQ(tummat(xy(150, 150)), 0);
+}
+
+// Editing ends one way whichever control ends it: the edit layer's name, its light, or
+// another layer's name. The undo stack is emptied every time (its items name figures the
+// regeneration replaces).
+TEST_F(Kokonaisuus, EditingEndsTheSameWayByTheNameTheLightOrAnotherLayer)
+{
+    avaa();
+    enum Tapa { Nimi, Valo, Toinen };
+    for (Tapa tapa : {Nimi, Valo, Toinen}) {
+        SCOPED_TRACE(int(tapa));
+        for (int i = 0; i < 3; ++i)
+            g_Tasot->Taso(i)->Status = 1;
+        W->Update_TasoView();
+        valmis();
+        napsauta(W->TasoView, 0, false);
+        valmis();
+        ASSERT_EQ(W->MuokkausTaso(), 0);
+        QTest::keyClick(W->KarttaBox, Qt::Key_PageUp); // an undo item while editing
+        valmis();
+        ASSERT_GT(g_UndoStack.Count(), 0);
+
+        napsauta(W->TasoView, tapa == Toinen ? 1 : 0, tapa == Valo);
+        valmis();
+        EXPECT_EQ(g_Tasot->Taso(0)->Status2, 0);
+        EXPECT_EQ(W->MuokkausTaso(), tapa == Toinen ? 1 : -1);
+        EXPECT_EQ(g_UndoStack.Count(), 0);
+        if (tapa == Toinen) {
+            napsauta(W->TasoView, 1, false); // ends that one too
+            valmis();
+        }
+    }
+}
+
+// A map stored with a smaller window, opened in a larger box: zoom-all, the wheel and the
+// paint work with the box's real size, not the stored one.
+TEST_F(Kokonaisuus, AMapStoredWithASmallWindowOpensWithTheBoxsRealSize)
+{
+    avaa();
+    g_State->KarttaKoko(1000, 700);
+    W->mmi_talleta_kartta->trigger(); // the map file keeps 1000 x 700
+    const QSize laatikko(1600, 1000);
+    W->resize(W->size() + laatikko - W->KarttaBox->size());
+    valmis();
+    ASSERT_EQ(W->KarttaBox->size(), laatikko);
+
+    auto tarkista = [&](const char *mika) {
+        SCOPED_TRACE(mika);
+        EXPECT_EQ(g_State->KS->WkokoXY, QPoint(1600, 1000));
+    };
+    ASSERT_TRUE(W->AvaaKartta(kartta(), false));
+    ASSERT_EQ(g_State->KS->WkokoXY, QPoint(1000, 700)) << "read as stored";
+    W->ZoomAll();
+    tarkista("zoom all");
+    // The map's extent (50..400 east, 50..300 north) fills the box's width or height.
+    const QPoint vasenAla = g_State->XYZ_to_XY(xy(50, 50)), oikeaYla = g_State->XYZ_to_XY(xy(400, 300));
+    EXPECT_TRUE(oikeaYla.x() > 1500 || vasenAla.y() > 900) << oikeaYla.x() << " " << vasenAla.y();
+    EXPECT_LE(oikeaYla.x(), 1600);
+    EXPECT_LE(vasenAla.y(), 1000);
+
+    for (const char *mika : {"wheel", "paint"}) {
+        ASSERT_TRUE(W->AvaaKartta(kartta(), false));
+        if (mika == std::string("wheel")) {
+            const QPointF keski(800, 500);
+            QWheelEvent rulla(keski, W->KarttaBox->mapToGlobal(keski), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(W->KarttaBox, &rulla);
+        }
+        valmis();
+        tarkista(mika);
+    }
+}
+
+// The open, save-as and new-map dialogs start in the maps folder (its "kartat" when there
+// is one), never in the working folder.
+TEST_F(Kokonaisuus, MapDialogsStartInTheMapsFolder)
+{
+    avaa();
+    QStringList kansiot;
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        kansiot << QDir::cleanPath(k.Kansio);
+        return QString();
+    });
+    const QString kartat = QDir::cleanPath(vl::localPath(g_State->Kartta_DIR));
+    auto kaikki = [&] {
+        kansiot.clear();
+        W->mmi_avaa_kartta->trigger();
+        W->mmi_talleta_kartta_nimella->trigger();
+        W->mmi_uusi_kartta->trigger();
+    };
+    kaikki();
+    EXPECT_EQ(kansiot, QStringList({kartat, kartat, kartat}));
+    EXPECT_TRUE(QFileInfo(kartat).isAbsolute());
+
+    ASSERT_TRUE(QDir(kartat).mkdir(QStringLiteral("kartat")));
+    kaikki();
+    const QString ali = kartat + QStringLiteral("/kartat");
+    EXPECT_EQ(kansiot, QStringList({ali, ali, ali}));
+    vl::SetTiedostoDlgVastaaja(nullptr);
+}
+
+// The buffer-strip dialog is its own form: OK checks the width (over 3 m is warned of, the
+// width is used all the same); the window's wiring hands the model its answer.
+TEST_F(Kokonaisuus, BufferStripDialogChecksTheWidthAndAnswersTheModel)
+{
+    avaa();
+    struct Tapaus {
+        const char *teksti;
+        bool ok;
+        int varoitukset;
+    };
+    for (const Tapaus &c : {Tapaus{"2,5", true, 0}, Tapaus{"3,5", true, 1}, Tapaus{"7", false, 0}}) {
+        SCOPED_TRACE(c.teksti);
+        Tvl_suojakaistaForm::SetVastaaja([&](Tvl_suojakaistaForm &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Suojakaistan asetukset"));
+            EXPECT_EQ(d.Label2->text(), QStringLiteral("m"));
+            d.Leveys->setText(QString::fromUtf8(c.teksti));
+            if (c.ok)
+                d.OKButton->click();
+            else
+                d.PeruutaButton->click();
+        });
+        MessageRecorder viestit;
+        QString leveys;
+        EXPECT_EQ(PKLIkkuna().SuojakaistaDialogi(leveys), c.ok);
+        EXPECT_EQ(viestit.count(), c.varoitukset);
+        if (c.ok) {
+            EXPECT_EQ(leveys, QString::fromUtf8(c.teksti));
+        }
+    }
+    Tvl_suojakaistaForm::SetVastaaja(nullptr);
+}
+
+// The picture progress shows its window with the bar, and the status line the caption once.
+TEST_F(Kokonaisuus, PictureProgressShowsItsWindowAndThePercentageOnce)
+{
+    avaa();
+    TasoYlos().Edistyminen(QStringLiteral("Avataan JPEG kuva  ( 50% )"), 50);
+    auto *ikkuna = W->findChild<Tvl_statusForm *>();
+    ASSERT_TRUE(ikkuna);
+    EXPECT_TRUE(ikkuna->isVisible());
+    EXPECT_EQ(ikkuna->ProgressBar1->value(), 50);
+    EXPECT_EQ(ikkuna->Panel1->text(), QStringLiteral("Avataan JPEG kuva  ( 50% )"));
+    EXPECT_EQ(W->StatusBar1->currentMessage(), QStringLiteral("Avataan JPEG kuva  ( 50% )"));
+    TasoYlos().EdistyminenPois();
+    EXPECT_FALSE(ikkuna->isVisible());
+    EXPECT_TRUE(W->StatusBar1->currentMessage().isEmpty());
 }
 
 class TasoLista : public GlobalsTest {};

@@ -8,6 +8,12 @@
 #include "model/vl_state.h"
 #include "model/vl_viestit.h"
 #include "ui/mainfrm.h"
+#include "ui/vl_tool.h"
+#include "ui/vl_kartta.h"
+#include "model/vl_kuvio_tyypit.h"
+#include "model/vl_undo_kartta.h"
+#include "model/vl_Undo.h"
+#include "model/vl_tasot.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_startup.h"
 
@@ -23,7 +29,10 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QWindow>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -91,7 +100,8 @@ TEST_F(MainFrmTest, WithoutSettingsFilesTheWindowIsBuiltAsDesigned)
     EXPECT_EQ(f.State, g_State);
     EXPECT_EQ(OhjePaneeli(), &f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
-    EXPECT_EQ(f.size(), QSize(800, 555));
+    EXPECT_EQ(f.height(), 555);
+    EXPECT_GE(f.width(), 800);
     EXPECT_FALSE(f.isMaximized());
     EXPECT_EQ(f.Param_Panel->width(), 200);
     EXPECT_EQ(f.Param_Splitter->Koko(), 8);
@@ -182,6 +192,64 @@ TEST_F(MainFrmTest, FormHoldsTheMapCentrallyAndThePopupsApart)
     EXPECT_EQ(f.HC2->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kartat:"));
     EXPECT_EQ(f.OhjeText.size(), 11);
     EXPECT_EQ(f.OhjeText[10], f.OhjeText11);
+
+    // The menu items the window keeps hidden, in both languages.
+    for (bool ruotsi : {false, true}) {
+        if (ruotsi)
+            Tekstit_Ruotsiksi(f);
+        for (QAction *a : {f.mmi_lue_velmora1, f.mmi_KARTTA_tiedoston_kasittely, f.mmi_lue_DXF_tiedosto_TIKE,
+                           f.mmi_Pisteidenlisaystiedostosta})
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    }
+    // The point info page's two "Näytölle" boxes: the identifier's and the height's.
+    EXPECT_EQ(f.PisteData_KorkeusNaytolle->text(), QStringLiteral("I skärmen"));
+    EXPECT_TRUE(f.PisteData->isAncestorOf(f.PisteData_KorkeusNaytolle));
+}
+
+// The title is exactly the program's (no application name appended), and at the first start
+// the wide bar fits: no control covers another and every tool tab is in view.
+TEST_F(MainFrmTest, FirstStartShowsTheExactTitleAndTheWholeToolbar)
+{
+    TVL4 &f = luo();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+    ASSERT_TRUE(f.windowHandle());
+    EXPECT_EQ(f.windowHandle()->title(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+
+    QList<QWidget *> napit;
+    for (QWidget *w : f.Speed_Panel_napit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            napit << w;
+    ASSERT_GT(napit.size(), 10);
+    for (int i = 0; i < napit.size(); ++i) {
+        EXPECT_GE(napit[i]->width(), napit[i]->minimumSizeHint().width()) << napit[i]->objectName().toStdString();
+        for (int j = i + 1; j < napit.size(); ++j)
+            EXPECT_FALSE(napit[i]->geometry().intersects(napit[j]->geometry()))
+                << napit[i]->objectName().toStdString() << " " << napit[j]->objectName().toStdString();
+    }
+    EXPECT_GE(f.ZoomComboBox->width(), f.ZoomComboBox->sizeHint().width());
+    QTabBar *tabit = f.MenuPageControl->tabBar();
+    EXPECT_GE(tabit->width(), tabit->sizeHint().width()) << "the last tool tabs need no scroll arrows";
+}
+
+// The process-wide objects come with the window and go with it; the undo stack goes before
+// the layers whose figures its items name.
+TEST_F(MainFrmTest, ProcessWideObjectsComeAndGoWithTheWindow)
+{
+    TVL4 &f = luo();
+    ASSERT_TRUE(g_State && g_Kartta && g_Tools && g_Tasot);
+    EXPECT_EQ(f.State, g_State);
+    EXPECT_EQ(g_TKT, g_Kartta->TKT.get());
+    EXPECT_EQ(g_Kartta->Ikkuna(), &f);
+    g_UndoStack.Submit(new TKarttaZoom2UndoItem(XYZ_Type{}, 1, XYZ_Type{}, 2, udZoom));
+    Ikkuna.reset();
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+    EXPECT_EQ(g_Tasot, nullptr);
+    EXPECT_EQ(g_Kartta, nullptr);
+    EXPECT_EQ(g_Tools, nullptr);
+    EXPECT_EQ(g_TKT, nullptr);
+    EXPECT_EQ(g_State, nullptr);
 }
 
 struct TIniTapaus {
