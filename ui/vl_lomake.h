@@ -1,11 +1,11 @@
 #pragma once
-// The modal run of a designed dialog, with the seam tests answer through: a responder set for
-// the dialog's class gets the dialog instead of its modal run and presses its buttons. Without
-// a responder, on a platform that cannot show windows (offscreen, minimal), the answer is
-// Cancel and a line is logged.
-#include <QDebug>
+// The modal run of a designed dialog: a responder set for the dialog's class gets the dialog
+// instead of its modal run and presses its buttons; otherwise the dialog runs through the one
+// dialog seam (ui/vl_dialogisauma.h), which a test script may answer and which gives Cancel on
+// a platform that cannot show windows.
+#include "ui/vl_dialogisauma.h"
+
 #include <QDialog>
-#include <QGuiApplication>
 
 #include <functional>
 
@@ -22,17 +22,12 @@ public:
     // True when the dialog was accepted.
     static bool Aja(Lomake &d, const char *kuvaus)
     {
+        (void)kuvaus;
         if (nykyinen()) {
             nykyinen()(d);
-        } else {
-            const QString alusta = QGuiApplication::platformName();
-            if (alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal")) {
-                qInfo().noquote() << kuvaus << "not shown";
-                return false;
-            }
-            d.exec();
+            return d.result() == QDialog::Accepted;
         }
-        return d.result() == QDialog::Accepted;
+        return vl::NaytaDialogi(d) == QDialog::Accepted;
     }
 
 private:

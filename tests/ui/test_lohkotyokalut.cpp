@@ -446,7 +446,10 @@ TEST_F(LohkoTest, OutlineDragsRecordTheirKindAndUndoRestoresThem)
 TEST_F(LohkoTest, BufferStripOnTheFencedBorderLineIsOneUndoStep)
 {
     muokkaa(3);
-    vastaa(dialogit, "5");
+    dialogit.vastaa([](QDialog &dlg) {
+        vl::Kirjoita(dlg, "Leveys", QStringLiteral("5"));
+        vl::Paina(dlg, "OKButton");
+    });
     W->SKLisaaKierraButton->click();
     EXPECT_EQ(tyokalu(), dtLisaaSK);
     for (QPoint p : {QPoint(550, 400), QPoint(620, 390), QPoint(620, 410), QPoint(480, 410)})
@@ -454,7 +457,7 @@ TEST_F(LohkoTest, BufferStripOnTheFencedBorderLineIsOneUndoStep)
     oikea({480, 390});
     EXPECT_EQ(tyokalu(), dtNone);
     EXPECT_FALSE(W->SKLisaaKierraButton->isChecked());
-    EXPECT_EQ(dialogit.Naytetyt, QStringList{QStringLiteral("vl_pkl_tunnusForm")});
+    EXPECT_EQ(dialogit.Naytetyt, QStringList{QStringLiteral("vl_suojakaistaForm")});
     auto etela = [this]() -> TPKL_ViivaTyyppi & {
         for (TPKL_ViivaTyyppi &l : G->LineList)
             if (G->PointList[size_t(l.Alku)].Y == 200 && G->PointList[size_t(l.Loppu)].Y == 200)
