@@ -54,18 +54,46 @@ public:
 IKarttaTasot &KarttaTasot();
 void InstallKarttaTasot(IKarttaTasot *t); // not owned; nullptr restores the default
 
-// Commands of other modules that the press routing starts; unset ones do nothing.
+// Commands of other modules that the view controller starts; unset ones do nothing. The
+// commands of the left-press rows are the rows' Komento (TPainallusRivi).
 struct TKarttaKomennot {
-    std::function<void(TKuvio *, QPoint)> Tyyppi_Teksti;    // popup command "Tyyppi / Teksti"
-    std::function<void(TKuvio *, QPoint)> Vari;             // popup command "Väri"
     std::function<void(TKuvio *, QPoint)> KasvuData_tiedot; // growth-parcel info page
     std::function<void(int, TKuvio *)> ShapeTiedot;         // shapefile attribute window (layer, figure)
-    std::function<void(TKuvio *)> NayteTunnus;              // sample-number dialog of a sample point
-    std::function<void(TKuvio *, QPoint)> KopioiMuokkaustasoon; // copy a base parcel / forest edge
-    std::function<void(TKuvio *, QPoint)> TunnusPaikka;     // identifier placing of a parcel
     std::function<void(bool)> Hae_PL;                       // tracing from the fence (true: base parcel)
     std::function<void()> ResetLinkkiDataInfo;              // the link-data tabs reset
     std::function<bool()> ComboLinkkiChange;                // sibling data shown again (true: did)
+};
+
+class TKartta;
+
+// The hit search of a left-press row: none, on the edit layer, on every shown layer.
+enum class TPainallusHaku { Ei, Muokkaustaso, Kaikki };
+
+struct TPainallusRivi;
+
+// One left press being handled: the figure the row's hit search found (null without one).
+struct TPainallus {
+    TKartta &Kartta;
+    TVL4 &W;
+    TCanvas &C;
+    QPoint AP;
+    TKuvio *K;
+    const TPainallusRivi &Rivi;
+    // A hit search at the point (on the edit layer only, or on every shown layer); sets TK.
+    TKuvio *Hae(bool muokkaustaso);
+};
+
+// One row of the left-press table (ui/vl_kartta_painallukset.cpp, where the rules are).
+struct TPainallusRivi {
+    int Nro = 0;                                // the row's number in the routing table
+    std::function<bool(const TVL4 &)> Ehto;     // buttons down, one-shot flags
+    bool TVL4::*Lippu = nullptr;                // a one-shot flag the row clears first
+    TPainallusHaku Haku = TPainallusHaku::Ei;
+    std::function<bool(const TKuvio *)> Laji;   // the kinds the row accepts (empty: all)
+    std::function<void(TPainallus &)> Kasittelija; // empty: the row's handler is missing
+    std::function<void(TKuvio *, QPoint)> Komento; // another module's command the handler runs
+    bool KomentoTarpeen = false;                // the row is missing while Komento is empty
+    std::function<void()> EiOsumaa;             // run when the hit search finds nothing
 };
 
 // One row of the sibling's base-parcel file: caption "nro - name", then Tunnus, Ala, Nro.
@@ -86,6 +114,12 @@ public:
     TKuvio *DataTK = nullptr;           // the figure of the point or line info page
     TKuvio *TK = nullptr;               // the figure of the last hit search
     TKarttaKomennot Komennot;
+
+    // The left-press table in its order; a row by its number (null: no such row); the numbers
+    // of the rows whose handler or command is still missing.
+    const std::vector<TPainallusRivi> &Painallukset() const { return m_painallukset; }
+    TPainallusRivi *Painallus(int nro);
+    QList<int> PuuttuvatPainallukset() const;
 
     bool MouseDown(TCanvas &C, Qt::MouseButton Button, QPoint AP);
     bool MouseMove(TCanvas &C, QPoint AP);
@@ -151,6 +185,7 @@ private:
     void KarttaBoxPaint(TCanvas &C);
     void oikeaPainallus(TCanvas &C, QPoint AP);
     void vasenPainallus(TCanvas &C, QPoint AP);
+    static std::vector<TPainallusRivi> LuoPainallukset();
     void nykyinenTyokalu(TCanvas &C, QPoint AP);
     void kuvionTiedot(TKuvio *k, QPoint AP);
     void aloitaTyokalu(TCanvas &C, TDrawingToolList t, TKuvio *k, QPoint AP, int tyyppi = -1);
@@ -170,6 +205,7 @@ private:
     void paattyyKasittely();
 
     QPointer<TVL4> m_w;
+    std::vector<TPainallusRivi> m_painallukset;
     TQtCanvas m_C;
     bool Piirretty = false;
     uint64_t m_renderit = 0;

@@ -469,6 +469,57 @@ TEST_F(KarttaOhjausTest, LeftPressModesStartTheirToolsOnFittingFigures)
     }
 }
 
+// The left-press table: one row a number, in order; the rows still waiting for another
+// module's command are listed; a filled command gets the fitting figure and the click.
+TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
+{
+    QList<int> numerot;
+    for (const TPainallusRivi &r : g_Kartta->Painallukset())
+        numerot.push_back(r.Nro);
+    QList<int> odotetut;
+    for (int i = 1; i <= 46; ++i)
+        odotetut.push_back(i);
+    EXPECT_EQ(numerot, odotetut);
+    EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>({2, 3, 9, 16, 37}));
+
+    struct Tapaus {
+        int rivi;
+        QToolButton *TVL4::*nappi;
+        const char *laji;
+        int taso;
+        bool ajetaan;
+    };
+    const Tapaus tapaukset[] = {
+        {2, &TVL4::TiedotTyyppiButton, "VIIVA", 1, true},          // any shown layer
+        {9, &TVL4::VAEditNayteButton, "VILJPISTE", 0, true},
+        {9, &TVL4::VAEditNayteButton, "PISTE", 0, false},           // not a sample point
+        {9, &TVL4::VAEditNayteButton, "VILJPISTE", 1, false},       // not the edit layer
+        {37, &TVL4::PLLisaaTunnusButton, "PERUSLOHKO", 0, true},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(testing::Message() << c.rivi << " " << c.laji << " " << c.taso);
+        tasot.rivit.clear();
+        TKuvio *k = tasot.lisaa(viivaKuvio(QString::fromUtf8(c.laji), {{300, 300}, {340, 300}}), c.taso);
+        TKuvio *saatu = nullptr;
+        QPoint piste;
+        g_Kartta->Painallus(c.rivi)->Komento = [&](TKuvio *kuvio, QPoint AP) {
+            saatu = kuvio;
+            piste = AP;
+        };
+        (W->*c.nappi)->setChecked(true);
+        paina(QPoint(320, 300));
+        paasta(QPoint(320, 300));
+        EXPECT_EQ(saatu, c.ajetaan ? k : nullptr);
+        if (c.ajetaan) {
+            EXPECT_EQ(piste, QPoint(320, 300));
+        }
+        (W->*c.nappi)->setChecked(false);
+        g_Kartta->Painallus(c.rivi)->Komento = nullptr;
+    }
+    EXPECT_EQ(g_UndoStack.Count(), 0); // a consumed press does not pan
+    EXPECT_FALSE(W->PLLisaaTunnusButton->isChecked());
+}
+
 TEST_F(KarttaOhjausTest, WholeParcelDeletesAskFirst)
 {
     MessageRecorder viestit;

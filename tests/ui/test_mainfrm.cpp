@@ -163,6 +163,27 @@ TEST_F(MainFrmTest, EveryNamedControlExists)
     EXPECT_EQ(erilaiset.size(), f.TyokaluNapit.size());
 }
 
+// The designed form: the map in the central widget, the popups outside the menu bar, the map
+// tree's header above the tree.
+TEST_F(MainFrmTest, FormHoldsTheMapCentrallyAndThePopupsApart)
+{
+    TVL4 &f = luo();
+    EXPECT_EQ(f.centralWidget(), f.VL4_keski);
+    EXPECT_TRUE(f.VL4_keski->isAncestorOf(f.KarttaBox));
+    EXPECT_TRUE(f.VL4_keski->isAncestorOf(f.MenuPageControl));
+    QStringList palkki;
+    for (QAction *a : f.MainMenu_VL4->actions())
+        palkki << a->objectName();
+    EXPECT_EQ(palkki, QStringList({"mmi_tiedosto_item", "mmi_muokkaa_item", "mmi_nayta_item", "mmi_toiminnot_item",
+                                   "mmi_tyokalut_item", "mmi_ohje_item"}));
+    for (QMenu *m : {f.Kuvio_PopupMenu, f.Kuva_PopupMenu, f.nakyma_menu})
+        EXPECT_FALSE(m->isVisible()) << m->objectName().toStdString();
+    EXPECT_EQ(f.Param1_Panel->layout()->itemAt(0)->widget(), f.HC2);
+    EXPECT_EQ(f.HC2->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kartat:"));
+    EXPECT_EQ(f.OhjeText.size(), 11);
+    EXPECT_EQ(f.OhjeText[10], f.OhjeText11);
+}
+
 struct TIniTapaus {
     const char *Nimi;
     const char *Ini;

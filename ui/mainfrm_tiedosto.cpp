@@ -1,0 +1,376 @@
+// The main window's map file commands: new, open, save, save as, undo all, and the last map.
+#include "ui/mainfrm.h"
+#include "ui/mainfrm_sivut.h"
+
+#include "model/vl_asetukset.h"
+#include "model/vl_global.h"
+#include "model/vl_ohjeet.h"
+#include "model/vl_state.h"
+#include "model/vl_tasot.h"
+#include "model/vl_Undo.h"
+#include "model/vl_viestit.h"
+#include "platform/vl_ini.h"
+#include "platform/vl_keyboard.h"
+#include "platform/vl_messagedlg.h"
+#include "platform/vl_paths.h"
+#include "platform/vl_tiedostodlg.h"
+#include "ui/vl_kartta.h"
+#include "ui/vl_kieli.h"
+#include "ui/vl_kytkenta.h"
+#include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace vl_mainfrm;
+
+void TVL4::VL3DIR_Setup()
+{
+    const QString vanhaVL3 = State->VL3_DIR;
+    const bool shift = vl::shiftDown();
+    const TPolkuasetukset p = Lue_Yhteiset(vanhaVL3, vanhaVL3, !shift);
+    State->SRK_DIR = p.SRK_DIR;
+    State->HNK_DIR = p.HNK_DIR;
+    State->VL3_DIR = p.VL3_DIR;
+    State->Tila_DIR = p.Tila_DIR;
+    State->Kartta_DIR = Kartat_Kansio(p.Kartta_DIR);
+    SetStatusPanel(0, p.Asiakasnimi);
+
+    const QString kartta = Viimeinen_Kartta(State->Tila_DIR, shift ? QString() : p.Kartta);
+    if (kartta != State->KarttaFile) {
+        KarttaView->clear();
+        Update_KarttaView(nullptr, State->Kartta_DIR);
+        Update_TasoView();
+        avaa_kartta(kartta);
+    }
+    Puhdista_Tilekansiot(State->Kartta_DIR);
+}
+
+void TVL4::avaa_kartta(const QString &tied)
+{
+    // The new file is checked before the open map is let go, so a missing file leaves the
+    // open map as it was.
+    if (!KarttaNimeton(tied) && !vl::fileExists(tied)) {
+        Msg_Kartta_Ei_Avaudu(tied);
+        return;
+    }
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (KarttaToiminnot.Close_Tasot)
+        KarttaToiminnot.Close_Tasot();
+    KarttaView->setCursor(Qt::WaitCursor);
+    State->KarttaFile = tied;
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    Update_TasoView();
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    KarttaBox->Invalidate();
+    KarttaView->unsetCursor();
+
+    MerkitseAvoinKartta(tied, false);
+    SetStatusPanel(1, State->KarttaFile);
+}
+
+namespace {
+
+const QString kKarttaSuodatin = QStringLiteral("Velmora Pro 3 (*.V3K)|*.V3K");
+
+// Where the map dialogs start: the maps folder's "kartat" when it exists.
+QString karttaDialogiKansio(const TState &s)
+{
+    const QString kartat = vl::localPath(LiitaPolku(s.Kartta_DIR, QStringLiteral("kartat")));
+    return QFileInfo(kartat).isDir() ? kartat : vl::localPath(s.Kartta_DIR);
+}
+
+} // namespace
+
+void TVL4::LiitaKarttaKomennot()
+{
+    connect(mmi_uusi_kartta, &QAction::triggered, this, [this] { UusiKarttaClick(); });
+    connect(mmi_avaa_kartta, &QAction::triggered, this, [this] { AvaaKarttaClick(); });
+    connect(mmi_talleta_kartta, &QAction::triggered, this, [this] { TalletaKarttaClick(); });
+    connect(mmi_talleta_kartta_nimella, &QAction::triggered, this, [this] { TalletaKarttaNimell1Click(); });
+    connect(mmi_peruuta_toiminnot, &QAction::triggered, this, [this] { PeruutaToiminnotClick(); });
+    connect(TalletaButton, &QToolButton::clicked, this, [this] { TalletaAction(); });
+    connect(Talleta2Button, &QToolButton::clicked, this, [this] { TalletaAction(); });
+    connect(TasoView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *r, int sarake) {
+        if (sarake == 0)
+            TasoViewValoMuuttui(r);
+    });
+    connect(KarttaView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *n, int) { KarttaViewClick(n); });
+    // A click that did not change the light is a click on the layer's name.
+    connect(TasoView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *r, int) {
+        if (ValoPainettu) {
+            ValoPainettu = false;
+            return;
+        }
+        TasoViewNimiPainettu(r);
+    });
+}
+
+void TVL4::KarttaViewClick(QTreeWidgetItem *solmu)
+{
+    if (!State || !solmu)
+        return;
+    KarttaView->clearSelection();
+    QStringList osat;
+    for (QTreeWidgetItem *n = solmu; n; n = n->parent())
+        osat.prepend(n->text(0));
+    const QString polku = osat.join(QLatin1Char('/'));
+    const QString tied = LiitaPolku(State->Kartta_DIR, polku + QStringLiteral(".V3K"));
+    // A folder node, or a map removed outside the program, opens nothing.
+    if (!vl::fileExists(tied))
+        return;
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (KarttaToiminnot.Close_Tasot)
+        KarttaToiminnot.Close_Tasot();
+    TasoView->headerItem()->setText(0, (Kieli_Ruotsi ? QStringLiteral("Nivå: ") : QStringLiteral("Tasot: ")) + polku);
+    KarttaView->setCursor(Qt::WaitCursor);
+    Talleta_Kartta_tiedosto(tied);
+    State->KarttaFile = tied;
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    State->KarttaFile = tied;
+    Update_TasoView();
+    KarttaBox->Invalidate();
+    KarttaView->unsetCursor();
+    MerkitseAvoinKartta(tied, true);
+    SetStatusPanel(1, tied);
+}
+
+void TVL4::UusiKarttaClick()
+{
+    if (!State || !g_Tasot)
+        return;
+    QString tied = vl::TallennaTiedostoDialogi(Kieli_Ruotsi ? QStringLiteral("Ny karta") : QStringLiteral("Uusi kartta"),
+                                              karttaDialogiKansio(*State),
+                                              QStringLiteral("Kartan taso (*.V3K)|*.V3K|Kaikki tiedosto (*.*)|*.*"),
+                                              QStringLiteral("*.V3K"));
+    if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
+        return;
+    if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
+        tied += QStringLiteral(".v3k");
+    if (vl::fileExists(tied) && Msg_Kartta_On_Jo() != mrYes)
+        return;
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (g_Kartta)
+        g_Kartta->KarttaSuljettu();
+    g_Tasot->Clear();
+    g_Tasot->Muutos = false;
+    Update_TasoView();
+    Talleta_Kartta_tiedosto(tied);
+    State->KarttaFile = tied;
+    SetStatusPanel(1, tied);
+
+    // The growth-parcel layer's year: a cancelled dialog, or a text that is no year, gives 1997.
+    int32_t vuosi = 1997;
+    if (!Kieli_Muu) {
+        QString teksti;
+        bool ok = false;
+        if (Tvl_pkl_tunnusForm::Kysy(teksti, Kieli_Ruotsi ? QStringLiteral("Odlingsskiftenas år")
+                                                          : QStringLiteral("Kasvulohkojen vuosi"),
+                                     this)) {
+            const int v = teksti.trimmed().toInt(&ok);
+            if (ok && v > 1000)
+                vuosi = v;
+        }
+    }
+    struct Uusi {
+        QString fi, sv;
+        int32_t laji;
+    };
+    const QString kasvuFi = QStringLiteral("Kasvulohkot ") + QString::number(vuosi);
+    const QString kasvuSv = QStringLiteral("Odlingsskiften ") + QString::number(vuosi);
+    const Uusi uudet[] = {{QStringLiteral("Salaojat"), QStringLiteral("Täckdiken"), Taso_Yleinen},
+                          {QStringLiteral("Tiet"), QStringLiteral("Vägar"), Taso_Yleinen},
+                          {QStringLiteral("Tekstit"), QStringLiteral("Texter"), Taso_Yleinen},
+                          {kasvuFi, kasvuSv, vuosi},
+                          {QStringLiteral("Peruslohkot"), QStringLiteral("Basskiften"), Taso_PL}};
+    const QString nimi = QFileInfo(vl::localPath(tied)).fileName();
+    const QString runko = nimi.left(nimi.indexOf(QLatin1Char('.')));
+    int n = 0;
+    for (const Uusi &u : uudet) {
+        auto t = std::make_unique<TTaso>();
+        t->Data.Nimi = Kieli_Muu ? QString() : (Kieli_Ruotsi ? u.sv : u.fi);
+        t->Data.Tyyppi = Kieli_Muu ? Taso_Yleinen : u.laji;
+        t->Status = 1;
+        // The first free number: no such file and no layer of the list with that name.
+        for (;; ++n) {
+            const QString ehdokas = runko + QLatin1Char('_') + QString::number(n) + QStringLiteral(".V3T");
+            bool kaytossa = vl::fileExists(State->Tee_V3T_Tied(ehdokas));
+            for (int i = 0; i < g_Tasot->Count() && !kaytossa; ++i)
+                kaytossa = UpperCaseNordic(g_Tasot->Taso(i)->Data.Tied) == UpperCaseNordic(ehdokas);
+            if (!kaytossa) {
+                t->Data.Tied = ehdokas;
+                break;
+            }
+        }
+        g_Tasot->AddTaso(std::move(t));
+    }
+    Update_TasoView();
+    g_Tasot->SaveAs_Kartta(tied);
+    KarttaView->clear();
+    Update_KarttaView(nullptr, State->Kartta_DIR);
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    State->KarttaFile = tied;
+    if (State->KS) {
+        State->KS->WZoom = 1;
+        State->KS->WMinXYZ = XYZ_Type{5000, 5000, 0, 0};
+        State->KS->WMaxXYZ = XYZ_Type{5500, 5500, 0, 0};
+    }
+    KarttaBox->Invalidate();
+    g_Tasot->SetMuutos(true);
+    Update_TasoView();
+}
+
+void TVL4::AvaaKarttaClick()
+{
+    if (!State)
+        return;
+    const QString tied = vl::AvaaTiedostoDialogi(Kieli_Ruotsi ? QStringLiteral("Öppna karta") : QStringLiteral("Avaa kartta"),
+                                                karttaDialogiKansio(*State), kKarttaSuodatin);
+    if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
+        return;
+    if (KarttaToiminnot.CanClose && !KarttaToiminnot.CanClose(false))
+        return;
+    if (KarttaToiminnot.Close_Tasot)
+        KarttaToiminnot.Close_Tasot();
+    KarttaView->setCursor(Qt::WaitCursor);
+    Talleta_Kartta_tiedosto(tied);
+    State->KarttaFile = tied;
+    if (KarttaToiminnot.Read_Kartta)
+        KarttaToiminnot.Read_Kartta(tied);
+    if (KarttaToiminnot.Read)
+        KarttaToiminnot.Read();
+    KarttaBox->Invalidate();
+    KarttaView->unsetCursor();
+    Update_TasoView();
+}
+
+void TVL4::TalletaKarttaClick()
+{
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    const QString tied = State ? State->KarttaFile : QString();
+    // A map read from an older file is named "UUSI"; a folder name names no file either.
+    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI") && vl::fileExists(tied))
+        g_Tasot->Talleta();
+    else
+        TalletaKarttaNimell1Click();
+}
+
+void TVL4::TalletaAction()
+{
+    Asetus_Vasenreunaleveys = Vasen_Paneeli_Leveys();
+    Asetus_Karttakorkeus = Param1_Panel->height();
+    Asetus_Tasokorkeus = Param2_Panel->height();
+    if (State) {
+        TIniFile ini(vl::localPath(LiitaPolku(State->VL3_DIR, QStringLiteral("VL3.INI"))));
+        if (ini.Loaded()) {
+            ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Vasenreunaleveys"), Asetus_Vasenreunaleveys);
+            ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Karttakorkeus"), Asetus_Karttakorkeus);
+            ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Tasokorkeus"), Asetus_Tasokorkeus);
+            ini.UpdateFile();
+        }
+    }
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    const QString tied = State ? State->KarttaFile : QString();
+    // No test that the file exists: a removed map is written again under its name.
+    if (g_Tasot && !KarttaNimeton(tied) && tied != QLatin1String("UUSI"))
+        g_Tasot->Talleta();
+    else
+        TalletaKarttaNimell1Click();
+}
+
+void TVL4::TalletaKarttaNimell1Click()
+{
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
+    if (State && g_Tasot) {
+        const QString ehdotus = KarttaNimeton(State->KarttaFile) || State->KarttaFile == QLatin1String("UUSI")
+                                    ? QString()
+                                    : QFileInfo(vl::localPath(State->KarttaFile)).fileName();
+        QString tied = vl::TallennaTiedostoDialogi(
+            Kieli_Ruotsi ? QStringLiteral("Spara kartan som") : QStringLiteral("Talleta kartta nimellä"),
+            karttaDialogiKansio(*State), kKarttaSuodatin, ehdotus);
+        if (!tied.isEmpty() && !tied.contains(QLatin1Char('*'))) {
+            if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
+                tied += QStringLiteral(".V3K");
+            const bool sama = QFileInfo(vl::localPath(tied)).absoluteFilePath() ==
+                              QFileInfo(vl::localPath(State->KarttaFile)).absoluteFilePath();
+            if ((sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) && g_Tasot->SaveAs_Kartta(tied))
+                Talleta_Kartta_tiedosto(tied);
+        }
+    }
+    // The tree and the list follow the result.
+    KarttaView->clear();
+    if (State)
+        Update_KarttaView(nullptr, State->Kartta_DIR);
+    Update_TasoView();
+}
+
+void TVL4::PeruutaToiminnotClick()
+{
+    if (!g_Tasot || Msg_Peruuta_Kaikki() != mrYes)
+        return;
+    if (g_Kartta)
+        g_Kartta->KarttaSuljettu();
+    g_Tasot->UnDo_Kartta();
+    Update_TasoView();
+    ResetToolPages();
+    ResetToolButton();
+    KarttaBox->Invalidate();
+}
+
+void TVL4::Talleta_Kartta_tiedosto(const QString &tied)
+{
+    if (!State)
+        return;
+    TIniFile ini(vl::localPath(LiitaPolku(State->VL3_DIR, QStringLiteral("yhteiset.ini"))));
+    if (!ini.Loaded())
+        return; // a file that could not be read whole is left alone
+    ini.WriteString(QStringLiteral("Polkuasetukset"), QStringLiteral("Kartta"), tied);
+    ini.UpdateFile();
+}
