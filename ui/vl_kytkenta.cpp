@@ -9,6 +9,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tyokalunapit.h"
 
 #include <QColor>
 #include <QInputDialog>
@@ -45,6 +46,7 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     }
     m_omaKartta = !g_Kartta;
     Luo_Kartta(w);
+    Asenna_Tyokalunapit(w); // drawing and measuring tools with their buttons
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -177,8 +179,7 @@ void TKytkenta::EditMerkkiPois(int Taso)
 
 bool TKytkenta::TunnusDialogi(QString &tunnus)
 {
-    return Tvl_pkl_tunnusForm::Kysy(tunnus, Kieli_Ruotsi ? QStringLiteral("Beteckning") : QStringLiteral("Tunnus"),
-                                    m_w);
+    return Tvl_pkl_tunnusForm::Kysy(tunnus, QString(), m_w); // the dialog's own captions
 }
 
 bool TKytkenta::SuojakaistaDialogi(QString &leveys)

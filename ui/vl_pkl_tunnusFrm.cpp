@@ -1,14 +1,13 @@
 #include "ui/vl_pkl_tunnusFrm.h"
 
 #include "model/vl_global.h"
+#include "ui/vl_dialogisauma.h"
+#include "ui_vl_pkl_tunnusFrm.h"
 
-#include <QDebug>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QShowEvent>
 
 namespace {
 Tvl_pkl_tunnusForm::Vastaaja &vastaaja()
@@ -20,30 +19,47 @@ Tvl_pkl_tunnusForm::Vastaaja &vastaaja()
 
 Tvl_pkl_tunnusForm::Tvl_pkl_tunnusForm(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("vl_pkl_tunnusForm"));
-    setModal(true);
-    auto *pysty = new QVBoxLayout(this);
-    TunnusLabel = new QLabel(Kieli_Ruotsi ? QStringLiteral("Beteckning:") : QStringLiteral("Tunnus:"), this);
-    TunnusLabel->setObjectName(QStringLiteral("TunnusLabel"));
-    TunnusEdit = new QLineEdit(this);
-    TunnusEdit->setObjectName(QStringLiteral("TunnusEdit"));
-    TunnusEdit->setMaxLength(251);
-    TunnusLabel->setBuddy(TunnusEdit);
-    pysty->addWidget(TunnusLabel);
-    pysty->addWidget(TunnusEdit);
-    auto *napit = new QHBoxLayout;
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(Kieli_Ruotsi ? QStringLiteral("Avbryt") : QStringLiteral("Peruuta"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    napit->addStretch(1);
-    napit->addWidget(OKButton);
-    napit->addWidget(CancelButton);
-    pysty->addLayout(napit);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    resize(260, 110);
+    Ui::Tvl_pkl_tunnusForm ui;
+    ui.setupUi(this);
+    LiitaOsat();
+}
+
+Tvl_pkl_tunnusForm::Tvl_pkl_tunnusForm(QWidget *parent, EiAsettelua) : QDialog(parent) {}
+
+Tvl_pkl_tunnusForm::~Tvl_pkl_tunnusForm() = default;
+
+void Tvl_pkl_tunnusForm::LiitaOsat()
+{
+    Tunnus = findChild<QLabel *>(QStringLiteral("Tunnus"));
+    edit1 = findChild<QLineEdit *>(QStringLiteral("edit1"));
+    OKBtn = findChild<QPushButton *>(QStringLiteral("OKBtn"));
+    CancelBtn = findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+    Q_ASSERT(Tunnus && edit1 && OKBtn && CancelBtn);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tvl_pkl_tunnusForm::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Aktivoi();
+}
+
+void Tvl_pkl_tunnusForm::Aktivoi()
+{
+    edit1->setFocus();
+    if (Kieli_Suomi) {
+        setWindowTitle(QStringLiteral("Tunnuksen muokkaus"));
+        CancelBtn->setText(QStringLiteral("Peruuta"));
+        Tunnus->setText(QStringLiteral("Tunnus"));
+    } else if (Kieli_Ruotsi) {
+        setWindowTitle(QStringLiteral("Bearbetning av definition"));
+        CancelBtn->setText(QStringLiteral("Ångra"));
+        Tunnus->setText(QStringLiteral("Definition"));
+    }
+    if (!Otsikko.isEmpty())
+        setWindowTitle(Otsikko);
 }
 
 Tvl_pkl_tunnusForm::Vastaaja Tvl_pkl_tunnusForm::SetVastaaja(Vastaaja v)
@@ -57,17 +73,12 @@ bool Tvl_pkl_tunnusForm::Kysy(QString &tunnus, const QString &otsikko, QWidget *
 {
     if (vastaaja())
         return vastaaja()(tunnus, otsikko);
-    const QString alusta = QGuiApplication::platformName();
-    if (alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal")) {
-        qInfo().noquote() << "identifier dialog not shown:" << otsikko << tunnus;
-        return false;
-    }
     Tvl_pkl_tunnusForm d(parent);
-    d.setWindowTitle(otsikko);
-    d.TunnusEdit->setText(tunnus);
-    d.TunnusEdit->selectAll();
-    if (d.exec() != QDialog::Accepted)
+    d.Otsikko = otsikko;
+    d.edit1->setText(tunnus);
+    d.edit1->selectAll();
+    if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return false;
-    tunnus = d.TunnusEdit->text();
+    tunnus = d.edit1->text();
     return true;
 }

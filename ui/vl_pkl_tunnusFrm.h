@@ -1,5 +1,7 @@
 #pragma once
-// The identifier dialog of parcels and areas: one text field with OK and Cancel.
+// The identifier dialog of parcels and areas (its layout is vl_pkl_tunnusFrm.ui): the label
+// Tunnus, the edit box edit1, OKBtn and CancelBtn. The captions follow the language when it is
+// shown. The sample-number dialog derives from it.
 #include <QDialog>
 #include <QString>
 
@@ -13,18 +15,30 @@ class Tvl_pkl_tunnusForm : public QDialog {
     Q_OBJECT
 public:
     explicit Tvl_pkl_tunnusForm(QWidget *parent = nullptr);
+    ~Tvl_pkl_tunnusForm() override;
 
-    QLabel *TunnusLabel = nullptr;
-    QLineEdit *TunnusEdit = nullptr;
-    QPushButton *OKButton = nullptr;
-    QPushButton *CancelButton = nullptr;
+    QLabel *Tunnus = nullptr;
+    QLineEdit *edit1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    // A window title that replaces the language's one (for callers that ask something else).
+    QString Otsikko;
 
-    // Shows the dialog modally with tunnus in the field; on OK tunnus takes the text entered.
-    // A test responder answers instead of the dialog; without one, on a platform that cannot
-    // show windows, the answer is Cancel.
+    // Shows the dialog modally (through the dialog seam) with tunnus in edit1; on OK tunnus
+    // takes the text entered. A responder set with SetVastaaja answers instead of the dialog.
     static bool Kysy(QString &tunnus, const QString &otsikko, QWidget *parent = nullptr);
 
     // The responder gets the text shown and returns true for OK with the text entered.
     using Vastaaja = std::function<bool(QString &tunnus, const QString &otsikko)>;
     static Vastaaja SetVastaaja(Vastaaja v); // returns the one it replaces
+
+protected:
+    struct EiAsettelua {};
+    // For a derived form that builds its own layout holding the same controls; it calls
+    // LiitaOsat once they exist.
+    Tvl_pkl_tunnusForm(QWidget *parent, EiAsettelua);
+    void LiitaOsat();
+    void showEvent(QShowEvent *e) override;
+    // On activation: captions by the language, the focus to edit1.
+    virtual void Aktivoi();
 };

@@ -409,6 +409,9 @@ TEST_F(MainFrmTest, InstructionPanelSplitsTheTextAndSwitchesPages)
 TEST_F(MainFrmTest, ToolButtonsReleaseEachOtherOnAPageAndAllOnReset)
 {
     TVL4 &f = luo();
+    // The drawing buttons refuse without an edit layer.
+    auto *rivi = new QTreeWidgetItem(f.TasoView, QStringList{QStringLiteral("Tiet")});
+    rivi->setData(0, TVL4::TasoKuvaRooli, 3);
     f.LisaaPisteButton->setChecked(true);
     f.LisaaViivaButton->setChecked(true);
     EXPECT_FALSE(f.LisaaPisteButton->isChecked());
