@@ -39,6 +39,7 @@ int32_t Asetus_Velmora_korkeus = 555;
 QString Asetus_Velmora_tila = QStringLiteral("Normal");
 
 QString Asetus_Nimio;
+bool Asetus_Leveatviivat = true;
 
 long double Asetus_Printteri_Mittakaavajana = 20.0L;
 
@@ -95,6 +96,7 @@ void ResetAsetukset()
     Asetus_Velmora_korkeus = 555;
     Asetus_Velmora_tila = QStringLiteral("Normal");
     Asetus_Nimio.clear();
+    Asetus_Leveatviivat = true;
     Asetus_Printteri_Mittakaavajana = 20.0L;
     Asetus_Oletus_Vari = 0;
     Asetus_Oletus_Pistetyyppi = 1;

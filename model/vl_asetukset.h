@@ -52,6 +52,7 @@ extern QString Asetus_Velmora_tila;     // "Velmora tila": "Maximized" or "Norma
 
 // [Tulostus]
 extern QString Asetus_Nimio;            // "Nimiö": title-block file for printing
+extern bool Asetus_Leveatviivat;        // "Leveatviivat": wide lines on prints
 
 // [Printteri]
 extern long double Asetus_Printteri_Mittakaavajana; // "Mittakaavajana"

@@ -8,6 +8,7 @@
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
+#include "ui/vl_printFrm.h" // printing hook
 #include "ui/vl_startup.h"
 #include "ui/vl_tyokalunapit.h"
 
@@ -86,6 +87,8 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     InstallTasoYlos(this);
     InstallAlueIkkuna(this);
     InstallPKLIkkuna(this);
+    if (w)
+        AsennaTulostus(*w); // printing hook: print buttons and menu items
 }
 
 TKytkenta::~TKytkenta()

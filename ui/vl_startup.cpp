@@ -237,6 +237,7 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_Velmora_tila = S("Ikkunakoko", "Velmora tila", QStringLiteral("Normal"));
 
     Asetus_Nimio = S("Tulostus", "Nimiö", QString());
+    Asetus_Leveatviivat = B("Tulostus", "Leveatviivat", true);
     Asetus_Naytto_Mittakaavajana = Lue_Mittakaavajana(S("Näyttö", "Mittakaavajana", QStringLiteral("20.00")));
     Asetus_Printteri_Mittakaavajana = Lue_Mittakaavajana(S("Printteri", "Mittakaavajana", QStringLiteral("20.00")));
 
