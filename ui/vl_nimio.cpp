@@ -3,6 +3,7 @@
 #include "model/vl_taso.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_paths.h"
+#include "platform/vl_tallennus.h"
 #include "ui/vl_startup.h"
 
 #include <QFile>
@@ -258,7 +259,7 @@ QString Malli_Nimio_Polku(const QString &VL3_DIR)
 
 bool Kirjoita_Malli_Nimio(const QString &VL3_DIR)
 {
-    return VL_KirjoitaTiedosto(Malli_Nimio_Polku(VL3_DIR), vl::toCp1252(Malli_Nimio()));
+    return vl::KirjoitaTiedosto(Malli_Nimio_Polku(VL3_DIR), vl::toCp1252(Malli_Nimio()));
 }
 
 void Varmista_Malli_Nimio(const QString &VL3_DIR)

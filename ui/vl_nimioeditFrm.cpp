@@ -8,6 +8,7 @@
 #include "platform/vl_codec.h"
 #include "platform/vl_paths.h"
 #include "platform/vl_tiedostodlg.h"
+#include "platform/vl_tallennus.h"
 #include "ui/vl_nimio.h"
 #include "ui/vl_print_tekstit.h"
 
@@ -65,7 +66,7 @@ bool Tvl_nimioeditForm::kirjoita(const QString &polku)
         teksti += u'\n';
     teksti.replace(u'\n', QStringLiteral("\r\n"));
     QString virhe;
-    if (!VL_KirjoitaTiedosto(polku, vl::toCp1252(teksti), &virhe)) {
+    if (!vl::KirjoitaTiedosto(polku, vl::toCp1252(teksti), &virhe)) {
         VL_KirjoitusVirhe(polku, virhe);
         return false;
     }

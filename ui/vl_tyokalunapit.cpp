@@ -147,8 +147,10 @@ void Asenna_Tyokalunapit(TVL4 *w)
     }
     if (!w)
         return;
-    if (g_Kartta && !g_Kartta->Komennot.NayteTunnus)
-        g_Kartta->Komennot.NayteTunnus = [w](TKuvio *k) { Tvl_vilj_tunnusForm::MuutaNumero(k, w->MuokkausTaso(), w); };
+    // The press row of the sample-number mode runs the sample dialog.
+    if (g_Kartta)
+        if (TPainallusRivi *r = g_Kartta->Painallus(9); r && !r->Komento)
+            r->Komento = [w](TKuvio *k, QPoint) { Tvl_vilj_tunnusForm::MuutaNumero(k, w->MuokkausTaso(), w); };
     for (const TTyokaluNappi &r : kRivit) {
         auto *b = w->findChild<QToolButton *>(QString::fromLatin1(r.Nimi));
         if (!b)

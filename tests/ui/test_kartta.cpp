@@ -480,7 +480,7 @@ TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
     for (int i = 1; i <= 46; ++i)
         odotetut.push_back(i);
     EXPECT_EQ(numerot, odotetut);
-    EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>({2, 3, 9, 16, 37}));
+    EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>({2, 3, 16, 37}));
 
     struct Tapaus {
         int rivi;
