@@ -1,5 +1,6 @@
 #include "ui/mainfrm.h"
 #include "ui/mainfrm_sivut.h"
+#include "ui/mainfrm_kartat.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
@@ -83,6 +84,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 
     qApp->installEventFilter(this);
     LiitaKarttaKomennot();
+    Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
     FormCreate();
 }
 
@@ -242,22 +244,11 @@ void TVL4::ViimeisteleLomake()
             Aseta_Kartat_Tasot(Asetus_Karttakorkeus, Asetus_Tasokorkeus);
     });
     connect(Kartat_Tasot_on_Button, &QToolButton::clicked, Kartat_Tasot_off_Button, &QToolButton::click);
-    // The narrow bar's measuring buttons press the wide bar's button.
-    connect(MittaaPituusButton2, &QToolButton::clicked, this, [this] { MittaaPituusButton->setChecked(true); });
-    connect(MittaaAlaButton2, &QToolButton::clicked, this, [this] { MittaaAlaButton->setChecked(true); });
-    connect(MenuPageControl, &QTabWidget::currentChanged, this, [this] { MenuPageControlChange(); });
-    connect(MittaaPituusButton, &QToolButton::toggled, this, [this](bool alhaalla) {
-        if (alhaalla)
-            NaytaMittausOhje(false);
-    });
-    connect(MittaaAlaButton, &QToolButton::toggled, this, [this](bool alhaalla) {
-        if (alhaalla)
-            NaytaMittausOhje(true);
-    });
+    // (The narrow bar's measuring buttons are connected with the tool buttons.)
 }
 
-// The "&Muokkaa" items that stand for tool buttons. Each one-shot flag is set before the edit
-// layer is looked at, so it waits for the next press on the map even without one.
+// The "&Muokkaa" items that stand for tool buttons. A delete or move flag waits for the next
+// press on the map only while a layer is edited.
 void TVL4::LiitaMuokkaaValikko()
 {
     connect(mmi_piste, &QAction::triggered, LisaaPisteButton, [this] { LisaaPisteButton->setChecked(true); });
@@ -267,6 +258,8 @@ void TVL4::LiitaMuokkaaValikko()
     auto muokkaus = [this](bool &lippu, QToolButton *nappi, void (*ohje)()) {
         lippu = true;
         if (MuokkausTaso() < 0) {
+            // Cleared again, so that a later press cannot delete or move a figure unasked.
+            lippu = false;
             if (nappi) {
                 const QSignalBlocker esto(nappi);
                 nappi->setChecked(false);
@@ -611,6 +604,9 @@ void TVL4::ResetMittaTeksti()
 
 void TVL4::ResetToolButton()
 {
+    // Back to no tool as well as every button up.
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
     ResetMittaTeksti();
     for (QToolButton *b : TyokaluNapit) {
         const QSignalBlocker esto(b);

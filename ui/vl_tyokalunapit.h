@@ -19,6 +19,7 @@ enum TNappiTarkistus : uint8_t {
     ntEiVilj = 2,        // a soil-analysis edit layer is refused (Msg_Vilj_Vain_Naytepisteet)
     ntLinkki = 4,        // the field-subsidy link is needed (Msg_Linkki_Sarkamo_Pois)
     ntMetsaLinkki = 8,   // the forest-subsidy link is needed (Msg_Linkki_Honkamo_Pois)
+    ntEiViljTyyppi = 16, // a soil-analysis edit layer is refused (Msg_Vilj_Tyyppi_Vari)
 };
 
 // Special cases of a row.
@@ -30,6 +31,8 @@ enum TNappiErikois : uint16_t {
     nePaivitaAlas = 16,   // going down repaints the map
     neEiTasoaViesti2 = 32, // without an edit layer Msg_Lisaystaso_Ei_Valittu2 instead
     neEiTasoaHiljaa = 64, // without an edit layer nothing happens
+    neMittaPois = 128,    // releasing also clears Status_Mitta
+    neVainOhjePois = 256, // releasing only clears the instruction (the tool stays)
 };
 
 struct TTyokaluNappi {

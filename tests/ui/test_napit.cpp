@@ -1,0 +1,347 @@
+// Every tool and mode button of the tool pages on the real window: without an edit layer, with
+// one, released again, and the refusals of the soil layer and of a switched-off link.
+#include "test_piirto_fixture.h"
+
+#include "model/vl_asetukset.h"
+#include "model/vl_ohjeet.h"
+#include "model/vl_viestit.h"
+#include "ui/vl_tyokalunapit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace vl_test;
+
+namespace {
+
+// The text a message shows (in the language now set).
+QString viestinTeksti(void (*viesti)())
+{
+    MessageRecorder r;
+    viesti();
+    return r.count() ? r.last().Msg : QString();
+}
+
+// The title line of an instruction.
+QString ohjeenOtsikko(void (*ohje)())
+{
+    OhjeRecorder r;
+    ohje();
+    return r.count() ? r.texts().last().section(QLatin1Char(';'), 0, 0) : QString();
+}
+
+// Without an edit layer a button ...
+enum TIlman {
+    Toimii,   // ... works as with one
+    Viesti,   // ... shows Msg_Valitse_Muokattava_Taso and comes up
+    JaaAlas,  // ... shows the message and stays down, choosing no tool
+    Viesti2,  // ... shows Msg_Lisaystaso_Ei_Valittu2 and comes up
+    Hiljaa,   // ... comes up without a word
+};
+
+struct TNappiTapaus {
+    const char *nimi;
+    TIlman ilman;
+    void (*ohje)();           // null: the measuring texts instead
+    TDrawingToolList tyokalu; // dtNone: a mode button
+    int tyyppi;               // -1: not given
+};
+
+// clang-format off
+const TNappiTapaus kNapit[] = {
+    {"LisaaPisteButton",          Viesti,  &Ohje_LisaaPiste,          dtDrawPiste,         1},
+    {"LisaaViivaButton",          Viesti,  &Ohje_LisaaViiva,          dtDrawPolyLine,     -1},
+    {"LisaaAlueButton",           Viesti,  &Ohje_LisaaAlue,           dtDrawAlue,         -1},
+    {"LisaaTekstiButton",         Viesti,  &Ohje_LisaaTeksti,         dtDrawTeksti,        1},
+    {"VALisaaPisteButton",        Viesti,  &Ohje_LisaaPiste,          dtDrawPiste,         1},
+    {"PLPiirraButton",            JaaAlas, &Ohje_PLPiirra,            dtDrawPL,            1},
+    {"MRPiirraButton",            JaaAlas, &Ohje_MRPiirra,            dtDrawPL,            2},
+    {"PLMuodostaButton",          JaaAlas, &Ohje_PLMuodosta,          dtDraw_Hae_PL,      -1},
+    {"MRMuodostaButton",          JaaAlas, &Ohje_MRMuodosta,          dtDraw_Hae_PL,      -1},
+    {"PKLUusiButton",             Viesti2, &Ohje_PKLUusi,             dtDrawPKL,          -1},
+    {"SKLisaaKierraButton",       Hiljaa,  &Ohje_SKLisaaKierra,       dtLisaaSK,          -1},
+    {"SKPoistaKierraButton",      Hiljaa,  &Ohje_SKPoistaKierra,      dtPoistaSK,         -1},
+    {"MittaaPituusButton",        Toimii,  nullptr,                   dtPituus,           -1},
+    {"MittaaAlaButton",           Toimii,  nullptr,                   dtAla,              -1},
+    {"MittaaAsetaEtaisyysButton", Viesti,  &Ohje_MittaaAsetaEtaisyys, dtAsetaEtaisyys,    -1},
+    {"BMEditKokoButton",          Toimii,  &Ohje_BMEditKoko,          dtEditBMP,          -1},
+    {"AsetaBMPMittakaavaButton",  Viesti,  &Ohje_AsetaBMPMittakaava,  dtAsetaBMPEtaisyys, -1},
+
+    {"PoistaKokoButton",                  Viesti, &Ohje_PoistaKoko,                 dtNone, -1},
+    {"PoistaOsaButton",                   Viesti, &Ohje_PoistaOsa,                  dtNone, -1},
+    {"EditKokoButton",                    Viesti, &Ohje_EditKoko,                   dtNone, -1},
+    {"EditOsaButton",                     Viesti, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"TiedotTyyppiButton",                Viesti, &Ohje_TiedotTyyppi,               dtNone, -1},
+    {"TiedotVariButton",                  Viesti, &Ohje_TiedotVari,                 dtNone, -1},
+    {"ominaisuudet_kuvion_tiedot_Button", Toimii, &Ohje_ominaisuudet_kuvion_tiedot, dtNone, -1},
+    {"SRviljavuusButton",                 Toimii, &Ohje_SRviljavuus,                dtNone, -1},
+    {"SRkasviButton",                     Toimii, &Ohje_SRkasvi,                    dtNone, -1},
+    {"SRsuunnitteluButton",               Toimii, &Ohje_SRsuunnittelu,              dtNone, -1},
+    {"SRtoteutetutButton",                Toimii, &Ohje_SRtoteutetut,               dtNone, -1},
+    {"PKLPL_to_KLButton",                 Toimii, &Ohje_PKLPL_to_KL,                dtNone, -1},
+    {"PKLJakoButton",                     Toimii, &Ohje_PKLJako,                    dtNone, -1},
+    {"PKLLisaaTunnusButton",              Toimii, &Ohje_PKLLisaaTunnus,             dtNone, -1},
+    {"PKLPoisViivaButton",                Toimii, &Ohje_PKLPoisViiva,               dtNone, -1},
+    {"PKLPoisPisteButton",                Toimii, &Ohje_PKLPoisPiste,               dtNone, -1},
+    {"PKLPoisTunnusButton",               Toimii, &Ohje_PoisTunnus,                 dtNone, -1},
+    {"PKLpoiskokopeltoButton",            Toimii, &Ohje_PKLpoiskokopelto,           dtNone, -1},
+    {"PKLSiirraButton",                   Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"PKLEditTunnusButton",               Toimii, &Ohje_PKLEditTunnus,              dtNone, -1},
+    {"PKLMuutaTiedotButton",              Toimii, &Ohje_PKLMuutaTiedot,             dtNone, -1},
+    {"PLLisaaTunnusButton",               Toimii, &Ohje_PKLLisaaTunnus,             dtNone, -1},
+    {"PLPoisButton",                      Toimii, &Ohje_PLPois,                     dtNone, -1},
+    {"PLPoisLohkoButton",                 Toimii, &Ohje_PLPoisLohko,                dtNone, -1},
+    {"PLSiirraButton",                    Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"PLEditTunnusButton",                Toimii, &Ohje_PLEditTunnus,               dtNone, -1},
+    {"PLMuutaTiedotButton",               Toimii, &Ohje_PLMuutaTiedot,              dtNone, -1},
+    {"VAPoistaKokoButton",                Viesti, &Ohje_PoistaKoko,                 dtNone, -1},
+    {"VAEditPisteButton",                 Viesti, &Ohje_VAEditKuva,                 dtNone, -1},
+    {"VAEditKuvaButton",                  Viesti, &Ohje_VAEditKuva,                 dtNone, -1},
+    {"VAEditNayteButton",                 Viesti, &Ohje_VAEditNayte,                dtNone, -1},
+    {"MRLisaaTunnusButton",               Toimii, &Ohje_MRLisaaTunnus,              dtNone, -1},
+    {"MRPoisButton",                      Toimii, &Ohje_MRPois,                     dtNone, -1},
+    {"MRPoisLohkoButton",                 Toimii, &Ohje_MRPoisLohko,                dtNone, -1},
+    {"MRSiirraButton",                    Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"MREditTunnusButton",                Toimii, &Ohje_MREditTunnus,               dtNone, -1},
+    {"MRMuutaTiedotButton",               Toimii, &Ohje_MRMuutaTiedot,              dtNone, -1},
+    {"PMKMR_to_MKButton",                 Toimii, &Ohje_PMKMR_to_MK,                dtNone, -1},
+    {"PMKJakoButton",                     Toimii, &Ohje_PMKJako,                    dtNone, -1},
+    {"PMKLisaaTunnusButton",              Toimii, &Ohje_PMKLisaaTunnus,             dtNone, -1},
+    {"PMKPoisViivaButton",                Toimii, &Ohje_PMKPoisViiva,               dtNone, -1},
+    {"PMKPoisPisteButton",                Toimii, &Ohje_PMKPoisPiste,               dtNone, -1},
+    {"PMKPoisTunnusButton",               Toimii, &Ohje_PoisTunnus,                 dtNone, -1},
+    {"PMKpoiskokometsaButton",            Toimii, &Ohje_PKLpoiskokopelto,           dtNone, -1},
+    {"PMKSiirraButton",                   Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"PMKEditTunnusButton",               Toimii, &Ohje_PKLEditTunnus,              dtNone, -1},
+    {"PMKMuutaTiedotButton",              Toimii, &Ohje_PMKMuutaTiedot,             dtNone, -1},
+};
+// clang-format on
+
+class Napit : public PiirtoTest {
+protected:
+    void SetUp() override
+    {
+        PiirtoTest::SetUp();
+        Asetus_Linkki = Asetus_Linkki_Honkamoon = true;
+        YN_Peltomoodi = true;
+    }
+    QToolButton *nappi(const char *nimi) const { return W->findChild<QToolButton *>(QString::fromLatin1(nimi)); }
+    void eiMuokattavaa()
+    {
+        for (int j = 0; j < lista.Count(); ++j)
+            lista.Taso(j)->Status2 = 0;
+        for (int j = 0; j < W->TasoView->topLevelItemCount(); ++j)
+            W->AsetaTasoRivi(W->TasoView->topLevelItem(j), 0, 2);
+        ASSERT_EQ(W->MuokkausTaso(), -1);
+    }
+    // Every button up and no tool, as between two uses.
+    void alkuun()
+    {
+        W->ResetToolButton();
+        W->SetOhjeTeksti(QString());
+        viestit.clear();
+    }
+    bool ohjeNakyy() const { return !W->OhjeText[0]->text().isEmpty(); }
+
+    MessageRecorder viestit;
+};
+
+TEST_F(Napit, EveryButtonChecksTheEditLayerChoosesItsToolAndIsReleased)
+{
+    const QString valitse = viestinTeksti(&Msg_Valitse_Muokattava_Taso);
+    const QString valitse2 = viestinTeksti(&Msg_Lisaystaso_Ei_Valittu2);
+    for (const TNappiTapaus &c : kNapit) {
+        SCOPED_TRACE(c.nimi);
+        QToolButton *b = nappi(c.nimi);
+        ASSERT_NE(b, nullptr);
+
+        // No edit layer.
+        eiMuokattavaa();
+        alkuun();
+        b->click();
+        switch (c.ilman) {
+        case Toimii:
+            EXPECT_EQ(viestit.count(), 0);
+            EXPECT_TRUE(b->isChecked());
+            EXPECT_EQ(tyokalu(), c.tyokalu);
+            break;
+        case Viesti:
+        case Viesti2:
+        case JaaAlas:
+            ASSERT_EQ(viestit.count(), 1);
+            EXPECT_EQ(viestit.last().Msg, c.ilman == Viesti2 ? valitse2 : valitse);
+            EXPECT_EQ(b->isChecked(), c.ilman == JaaAlas);
+            EXPECT_EQ(tyokalu(), dtNone);
+            EXPECT_FALSE(ohjeNakyy());
+            break;
+        case Hiljaa:
+            EXPECT_EQ(viestit.count(), 0);
+            EXPECT_FALSE(b->isChecked());
+            EXPECT_EQ(tyokalu(), dtNone);
+            break;
+        }
+
+        // The general layer edited: the tool, its kind and the instruction.
+        muokkaa(0);
+        alkuun();
+        b->click();
+        EXPECT_EQ(viestit.count(), 0);
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_EQ(tyokalu(), c.tyokalu);
+        if (c.tyyppi >= 0)
+            EXPECT_EQ(g_Tools->Current()->GetTyyppi(), c.tyyppi);
+        if (c.ohje)
+            EXPECT_EQ(W->OhjeText[0]->text(), ohjeenOtsikko(c.ohje));
+
+        // A second press releases: no tool, no instruction.
+        b->click();
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(tyokalu(), dtNone);
+        EXPECT_FALSE(ohjeNakyy());
+        EXPECT_EQ(viestit.count(), 0);
+    }
+
+    // The table names every button that the release of all buttons covers, and every row of
+    // the window's button table (the hidden "Suojakaista" button has no effect).
+    QSet<QString> taulukossa;
+    for (const TNappiTapaus &c : kNapit)
+        taulukossa.insert(QString::fromLatin1(c.nimi));
+    for (QToolButton *b : W->TyokaluNapit)
+        if (b != W->SKLisaaButton)
+            EXPECT_TRUE(taulukossa.contains(b->objectName())) << b->objectName().toStdString();
+    for (const TTyokaluNappi &r : Tyokalunapit())
+        EXPECT_TRUE(taulukossa.contains(QString::fromLatin1(r.Nimi))) << r.Nimi;
+    EXPECT_EQ(Tyokalunapit().size(), std::size(kNapit));
+}
+
+TEST_F(Napit, SoilLayerAndSwitchedOffLinksRefuseAndReleaseTheButton)
+{
+    struct Tapaus {
+        const char *nimi;
+        int taso;
+        bool *pois; // the link setting switched off, or null
+        void (*viesti)();
+    };
+    const Tapaus tapaukset[] = {
+        {"LisaaViivaButton", 1, nullptr, &Msg_Vilj_Vain_Naytepisteet},
+        {"LisaaAlueButton", 1, nullptr, &Msg_Vilj_Vain_Naytepisteet},
+        {"LisaaTekstiButton", 1, nullptr, &Msg_Vilj_Vain_Naytepisteet},
+        {"TiedotTyyppiButton", 1, nullptr, &Msg_Vilj_Tyyppi_Vari},
+        {"TiedotVariButton", 1, nullptr, &Msg_Vilj_Tyyppi_Vari},
+        {"PKLMuutaTiedotButton", 0, &Asetus_Linkki, &Msg_Linkki_Sarkamo_Pois},
+        {"PLMuutaTiedotButton", 2, &Asetus_Linkki, &Msg_Linkki_Sarkamo_Pois},
+        {"MRMuutaTiedotButton", 0, &Asetus_Linkki_Honkamoon, &Msg_Linkki_Honkamo_Pois},
+        {"PMKMuutaTiedotButton", 0, &Asetus_Linkki_Honkamoon, &Msg_Linkki_Honkamo_Pois},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        Asetus_Linkki = Asetus_Linkki_Honkamoon = true;
+        if (c.pois)
+            *c.pois = false;
+        YN_Metsamoodi = c.pois == &Asetus_Linkki_Honkamoon; // that message is of the forest mode
+        const QString odotettu = viestinTeksti(c.viesti);
+        muokkaa(c.taso);
+        alkuun();
+        g_Tools->SetTool(dtDrawPiste);
+        nappi(c.nimi)->click();
+        ASSERT_EQ(viestit.count(), 1);
+        EXPECT_EQ(viestit.last().Msg, odotettu);
+        EXPECT_FALSE(nappi(c.nimi)->isChecked());
+        if (!c.pois)
+            EXPECT_EQ(tyokalu(), dtNone);
+        EXPECT_FALSE(ohjeNakyy());
+    }
+    Asetus_Linkki = Asetus_Linkki_Honkamoon = true;
+    YN_Metsamoodi = false;
+
+    // The sample-point button: the sample tool on the soil layer, the point tool (with "Piste"
+    // down too) on another; its release lets "Piste" up again.
+    muokkaa(1);
+    alkuun();
+    W->VALisaaPisteButton->click();
+    EXPECT_EQ(tyokalu(), dtDrawViljPiste);
+    muokkaa(0);
+    alkuun();
+    W->VALisaaPisteButton->click();
+    EXPECT_EQ(tyokalu(), dtDrawPiste);
+    EXPECT_TRUE(W->LisaaPisteButton->isChecked());
+    W->VALisaaPisteButton->click();
+    EXPECT_FALSE(W->LisaaPisteButton->isChecked());
+}
+
+TEST_F(Napit, ReleasingEveryButtonEndsTheToolAndMoveButtonsClearTheMeasure)
+{
+    muokkaa(0);
+    alkuun();
+    W->LisaaViivaButton->click();
+    ASSERT_EQ(tyokalu(), dtDrawPolyLine);
+    W->ResetToolButton();
+    EXPECT_EQ(tyokalu(), dtNone);
+    EXPECT_FALSE(W->LisaaViivaButton->isChecked());
+
+    // A page change releases through the same routine.
+    W->LisaaAlueButton->click();
+    ASSERT_EQ(tyokalu(), dtDrawAlue);
+    W->MenuPageControl->setCurrentWidget(W->EditoiPage);
+    EXPECT_EQ(tyokalu(), dtNone);
+    EXPECT_FALSE(W->LisaaAlueButton->isChecked());
+
+    // "Siirrä / Lisää piste" clears the measure on its release; "Poista piste" keeps the tool.
+    for (QToolButton *b : {W->PKLSiirraButton, W->PMKSiirraButton}) {
+        alkuun();
+        b->click();
+        W->Status_Mitta->setText(QStringLiteral("12.00 m"));
+        b->click();
+        EXPECT_TRUE(W->Status_Mitta->text().isEmpty()) << b->objectName().toStdString();
+    }
+    alkuun();
+    W->PLPoisButton->click();
+    g_Tools->SetTool(dtOsaPoista); // as the press on the map chooses it
+    W->PLPoisButton->click();
+    EXPECT_EQ(tyokalu(), dtOsaPoista);
+    EXPECT_FALSE(ohjeNakyy());
+}
+
+TEST_F(Napit, MenuDeleteWithoutAnEditLayerLeavesNoFlagForALaterPress)
+{
+    const QString valitse = viestinTeksti(&Msg_Valitse_Muokattava_Taso);
+    struct Tapaus {
+        QAction *TVL4::*kohta;
+        bool TVL4::*lippu;
+    };
+    const Tapaus tapaukset[] = {
+        {&TVL4::mmi_koko_kuvio, &TVL4::menu_cmd_PoistaKoko},
+        {&TVL4::mmi_kuvion_piste, &TVL4::menu_cmd_PoistaOsa},
+        {&TVL4::mmi_siirra_koko_kuviota, &TVL4::menu_cmd_SiirraKoko},
+        {&TVL4::mmi_siirra_kuvion_pistetta, &TVL4::menu_cmd_SiirraOsa},
+    };
+    eiMuokattavaa();
+    for (const Tapaus &c : tapaukset) {
+        alkuun();
+        (W->*c.kohta)->trigger();
+        ASSERT_EQ(viestit.count(), 1);
+        EXPECT_EQ(viestit.last().Msg, valitse);
+        EXPECT_FALSE(W->*c.lippu) << (W->*c.kohta)->objectName().toStdString();
+    }
+
+    // A layer chosen afterwards: a press on its line deletes nothing.
+    muokkaa(0);
+    klikkaa(QPoint(200, 200));
+    EXPECT_FALSE(Viiva->GetHide());
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+
+    // With the layer edited the item does delete the figure pressed next.
+    alkuun();
+    W->mmi_koko_kuvio->trigger();
+    EXPECT_EQ(viestit.count(), 0);
+    EXPECT_EQ(W->OhjeText[0]->text(), ohjeenOtsikko(&Ohje_mmi_koko_kuvio));
+    klikkaa(QPoint(200, 200));
+    EXPECT_TRUE(Viiva->GetHide());
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    EXPECT_FALSE(W->menu_cmd_PoistaKoko);
+}
+
+} // namespace
