@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 std::function<QString(const QString &)> KarttaKansioValinta;
 std::function<void(const QString &, const QString &)> TasojenHallinta;
 std::function<void(int)> KuvatasonOminaisuudet;
@@ -224,14 +226,17 @@ void KartanPoistoClick(TVL4 &w)
     if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return;
     g_UndoStack.Clear();
+    // A bare name ("UUSI", a map never saved) lies in the maps folder, never in the working one.
+    const QString karttaPolku = vl::isFullPath(kartta) ? kartta : LiitaPolku(s->Kartta_DIR, kartta);
     if (d.PoistoRadioIndex() == 0) {
         // Only the map's own layer files: none that lies elsewhere or that another map names.
-        const QStringList tasot = omatTasotiedostot(*s, kartta);
-        if (kysyKartanPoisto(QStringList{kartta} + tasot) == mrYes)
+        const QStringList tasot = omatTasotiedostot(*s, karttaPolku);
+        if (kysyKartanPoisto(QStringList{karttaPolku} + tasot) == mrYes)
             for (const QString &t : tasot)
                 poistaTiedosto(t);
     }
-    poistaTiedosto(kartta);
+    if (!kartta.isEmpty())
+        poistaTiedosto(karttaPolku);
 
     // The removed map's layers are not asked about (saving them would write the map again).
     muutoksetPois();
@@ -348,6 +353,12 @@ void KasvutasoNaytetty(TVL4 &w, const TTaso &t)
             w.State->LINKKI_ON = true;
         l.SendDDE(TDDEEvent::KIRJOITAPARTIED, QStringLiteral("PAK,") + QString::number(t.Data.Tyyppi));
     }
+}
+
+int32_t Pakkaa_MinTex(int skaala, int pikselimuoto, int varitila, int nopeus)
+{
+    auto tavu = [](int i) { return uint32_t(std::clamp(i, 0, 255)); };
+    return int32_t((tavu(skaala) << 24) | (tavu(pikselimuoto) << 16) | (tavu(varitila) << 8) | tavu(nopeus));
 }
 
 void BMTasonOminaisuudetClick(TVL4 &w)

@@ -4,6 +4,8 @@
 // growth-parcel layer is shown, and the picture page's properties button.
 #include <QString>
 
+#include <cstdint>
+
 #include <functional>
 
 class TTaso;
@@ -32,6 +34,9 @@ void KasvutasoNaytetty(TVL4 &w, const TTaso &t);
 // BMTasonOminaisuudet: the picture buttons released, no tool, no instruction; with an edit
 // layer the layer properties are opened for it.
 void BMTasonOminaisuudetClick(TVL4 &w);
+// A picture layer's decoding choices as stored in Data.MinTex: the list indexes of scale,
+// pixel format, colour space and performance, a byte each from the highest.
+int32_t Pakkaa_MinTex(int skaala, int pikselimuoto, int varitila, int nopeus);
 
 // Until the maps dialog, the layers manager and the layer properties dialog exist, their
 // places: the folder chooser (start folder in, the chosen folder out, "" on Cancel; unset: a

@@ -5,6 +5,7 @@
 #include "model/vl_asetukset.h"
 #include "model/vl_ohjeet.h"
 #include "model/vl_viestit.h"
+#include "ui/mainfrm_kartat.h"
 #include "ui/vl_tyokalunapit.h"
 
 #include <QAction>
@@ -342,6 +343,35 @@ TEST_F(Napit, MenuDeleteWithoutAnEditLayerLeavesNoFlagForALaterPress)
     EXPECT_TRUE(Viiva->GetHide());
     EXPECT_EQ(g_UndoStack.Count(), 1);
     EXPECT_FALSE(W->menu_cmd_PoistaKoko);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Napit, PicturePropertiesReleaseThePictureToolsAndNeedAnEditLayer)
+{
+    std::vector<int> avatut;
+    KuvatasonOminaisuudet = [&](int taso) { avatut.push_back(taso); };
+    for (int taso : {-1, 2}) {
+        if (taso < 0)
+            eiMuokattavaa();
+        else
+            muokkaa(taso);
+        alkuun();
+        W->BMEditKokoButton->click();
+        ASSERT_EQ(tyokalu(), dtEditBMP);
+        W->BMTasonOminaisuudet->click();
+        EXPECT_FALSE(W->BMEditKokoButton->isChecked());
+        EXPECT_FALSE(W->AsetaBMPMittakaavaButton->isChecked());
+        EXPECT_EQ(tyokalu(), dtNone);
+        EXPECT_FALSE(ohjeNakyy());
+    }
+    KuvatasonOminaisuudet = nullptr;
+    EXPECT_EQ(avatut, std::vector<int>{2});
+    // "1:4", "8 bit", "Harmaasävy", "Nopeus".
+    EXPECT_EQ(Pakkaa_MinTex(2, 1, 1, 1), 33620225);
+    EXPECT_EQ(Pakkaa_MinTex(0, 0, 0, 0), 0);
 }
 
 } // namespace
