@@ -238,7 +238,10 @@ void KartanPoistoClick(TVL4 &w)
     if (!kartta.isEmpty())
         poistaTiedosto(karttaPolku);
 
-    // The removed map's layers are not asked about (saving them would write the map again).
+    // The removed map's layers go unasked: saving a change would write the map again.
+    if (g_Kartta)
+        g_Kartta->KarttaSuljettu();
+    g_Tasot->Clear();
     muutoksetPois();
     lueKartta(kartta); // now an empty map
     w.KarttaView->clear();

@@ -223,10 +223,13 @@ TEST_F(Kartat, RemovalKeepsTheLayerFilesUnlessChosenAndConfirmed)
         SCOPED_TRACE(c.kohta);
         teeKartta(kartta(), {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
         avaa();
+        // An unsaved change is not offered for saving: that would write the map again.
+        g_Tasot->Taso(0)->Kuviot.at(0)->Muutos = true;
         vl::TDialogiKasikirjoitus k;
         poistoVastaus(k, c.kohta);
         MessageRecorder viestit;
         viestit.answer(c.vastaus);
+        viestit.setDefaultAnswer(mrYes);
         W->mmi_kartan_poisto->trigger();
         EXPECT_EQ(viestit.count(), c.kohta == 0 ? 1 : 0);
         EXPECT_FALSE(on(kartta())); // the map file goes in every case
