@@ -19,6 +19,7 @@
 #include "ui/vl_kytkenta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tyokalunapit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,10 +252,16 @@ void TVL4::ViimeisteleLomake()
 // press on the map only while a layer is edited.
 void TVL4::LiitaMuokkaaValikko()
 {
-    connect(mmi_piste, &QAction::triggered, LisaaPisteButton, [this] { LisaaPisteButton->setChecked(true); });
-    connect(mmi_viiva, &QAction::triggered, LisaaViivaButton, [this] { LisaaViivaButton->setChecked(true); });
-    connect(mmi_alue, &QAction::triggered, LisaaAlueButton, [this] { LisaaAlueButton->setChecked(true); });
-    connect(mmi_teksti, &QAction::triggered, LisaaTekstiButton, [this] { LisaaTekstiButton->setChecked(true); });
+    // The button set down runs its handler; one already down runs it again.
+    for (auto [kohta, nappi] : {std::pair{mmi_piste, LisaaPisteButton}, std::pair{mmi_viiva, LisaaViivaButton},
+                                std::pair{mmi_alue, LisaaAlueButton}, std::pair{mmi_teksti, LisaaTekstiButton}})
+        connect(kohta, &QAction::triggered, nappi, [this, b = nappi] {
+            const TTyokaluNappi *r = b->isChecked() ? TyokaluNappi(b->objectName()) : nullptr;
+            if (r)
+                TyokaluNappiPainettu(this, *r, b);
+            else
+                b->setChecked(true);
+        });
     auto muokkaus = [this](bool &lippu, QToolButton *nappi, void (*ohje)()) {
         lippu = true;
         if (MuokkausTaso() < 0) {

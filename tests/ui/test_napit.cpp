@@ -349,6 +349,36 @@ TEST_F(Napit, MenuDeleteWithoutAnEditLayerLeavesNoFlagForALaterPress)
 
 namespace {
 
+TEST_F(Napit, EditMenuItemsSetTheirButtonDownAndRunItsHandler)
+{
+    muokkaa(0);
+    struct Tapaus {
+        QAction *TVL4::*kohta;
+        QToolButton *TVL4::*nappi;
+        TDrawingToolList tyokalu;
+    };
+    const Tapaus tapaukset[] = {
+        {&TVL4::mmi_piste, &TVL4::LisaaPisteButton, dtDrawPiste},
+        {&TVL4::mmi_viiva, &TVL4::LisaaViivaButton, dtDrawPolyLine},
+        {&TVL4::mmi_alue, &TVL4::LisaaAlueButton, dtDrawAlue},
+        {&TVL4::mmi_teksti, &TVL4::LisaaTekstiButton, dtDrawTeksti},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE((W->*c.nappi)->objectName().toStdString());
+        alkuun();
+        (W->*c.kohta)->trigger();
+        EXPECT_TRUE((W->*c.nappi)->isChecked());
+        EXPECT_EQ(tyokalu(), c.tyokalu);
+        // Already down (its tool ended meanwhile): the item chooses the tool again.
+        g_Tools->SetTool(dtNone);
+        W->SetOhjeTeksti(QString());
+        (W->*c.kohta)->trigger();
+        EXPECT_TRUE((W->*c.nappi)->isChecked());
+        EXPECT_EQ(tyokalu(), c.tyokalu);
+        EXPECT_TRUE(ohjeNakyy());
+    }
+}
+
 TEST_F(Napit, PicturePropertiesReleaseThePictureToolsAndNeedAnEditLayer)
 {
     std::vector<int> avatut;
