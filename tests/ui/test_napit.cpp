@@ -45,6 +45,7 @@ enum TIlman {
 
 struct TNappiTapaus {
     const char *nimi;
+    int taso;                 // the edit layer of its page's kind (see the fixture)
     TIlman ilman;
     void (*ohje)();           // null: the measuring texts instead
     TDrawingToolList tyokalu; // dtNone: a mode button
@@ -53,79 +54,93 @@ struct TNappiTapaus {
 
 // clang-format off
 const TNappiTapaus kNapit[] = {
-    {"LisaaPisteButton",          Viesti,  &Ohje_LisaaPiste,          dtDrawPiste,         1},
-    {"LisaaViivaButton",          Viesti,  &Ohje_LisaaViiva,          dtDrawPolyLine,     -1},
-    {"LisaaAlueButton",           Viesti,  &Ohje_LisaaAlue,           dtDrawAlue,         -1},
-    {"LisaaTekstiButton",         Viesti,  &Ohje_LisaaTeksti,         dtDrawTeksti,        1},
-    {"VALisaaPisteButton",        Viesti,  &Ohje_LisaaPiste,          dtDrawPiste,         1},
-    {"PLPiirraButton",            JaaAlas, &Ohje_PLPiirra,            dtDrawPL,            1},
-    {"MRPiirraButton",            JaaAlas, &Ohje_MRPiirra,            dtDrawPL,            2},
-    {"PLMuodostaButton",          JaaAlas, &Ohje_PLMuodosta,          dtDraw_Hae_PL,      -1},
-    {"MRMuodostaButton",          JaaAlas, &Ohje_MRMuodosta,          dtDraw_Hae_PL,      -1},
-    {"PKLUusiButton",             Viesti2, &Ohje_PKLUusi,             dtDrawPKL,          -1},
-    {"SKLisaaKierraButton",       Hiljaa,  &Ohje_SKLisaaKierra,       dtLisaaSK,          -1},
-    {"SKPoistaKierraButton",      Hiljaa,  &Ohje_SKPoistaKierra,      dtPoistaSK,         -1},
-    {"MittaaPituusButton",        Toimii,  nullptr,                   dtPituus,           -1},
-    {"MittaaAlaButton",           Toimii,  nullptr,                   dtAla,              -1},
-    {"MittaaAsetaEtaisyysButton", Viesti,  &Ohje_MittaaAsetaEtaisyys, dtAsetaEtaisyys,    -1},
-    {"BMEditKokoButton",          Toimii,  &Ohje_BMEditKoko,          dtEditBMP,          -1},
-    {"AsetaBMPMittakaavaButton",  Viesti,  &Ohje_AsetaBMPMittakaava,  dtAsetaBMPEtaisyys, -1},
+    {"LisaaPisteButton",          0, Viesti,  &Ohje_LisaaPiste,          dtDrawPiste,         1},
+    {"LisaaViivaButton",          0, Viesti,  &Ohje_LisaaViiva,          dtDrawPolyLine,     -1},
+    {"LisaaAlueButton",           0, Viesti,  &Ohje_LisaaAlue,           dtDrawAlue,         -1},
+    {"LisaaTekstiButton",         0, Viesti,  &Ohje_LisaaTeksti,         dtDrawTeksti,        1},
+    {"VALisaaPisteButton",        1, Viesti,  &Ohje_LisaaPiste,          dtDrawViljPiste,     1},
+    {"PLPiirraButton",            2, JaaAlas, &Ohje_PLPiirra,            dtDrawPL,            1},
+    {"MRPiirraButton",            4, JaaAlas, &Ohje_MRPiirra,            dtDrawPL,            2},
+    {"PLMuodostaButton",          2, JaaAlas, &Ohje_PLMuodosta,          dtDraw_Hae_PL,      -1},
+    {"MRMuodostaButton",          4, JaaAlas, &Ohje_MRMuodosta,          dtDraw_Hae_PL,      -1},
+    {"PKLUusiButton",             3, Viesti2, &Ohje_PKLUusi,             dtDrawPKL,          -1},
+    {"SKLisaaKierraButton",       3, Hiljaa,  &Ohje_SKLisaaKierra,       dtLisaaSK,          -1},
+    {"SKPoistaKierraButton",      3, Hiljaa,  &Ohje_SKPoistaKierra,      dtPoistaSK,         -1},
+    {"MittaaPituusButton",        0, Toimii,  nullptr,                   dtPituus,           -1},
+    {"MittaaAlaButton",           0, Toimii,  nullptr,                   dtAla,              -1},
+    {"MittaaAsetaEtaisyysButton", 0, Viesti,  &Ohje_MittaaAsetaEtaisyys, dtAsetaEtaisyys,    -1},
+    {"BMEditKokoButton",          6, Toimii,  &Ohje_BMEditKoko,          dtEditBMP,          -1},
+    {"AsetaBMPMittakaavaButton",  6, Viesti,  &Ohje_AsetaBMPMittakaava,  dtAsetaBMPEtaisyys, -1},
 
-    {"PoistaKokoButton",                  Viesti, &Ohje_PoistaKoko,                 dtNone, -1},
-    {"PoistaOsaButton",                   Viesti, &Ohje_PoistaOsa,                  dtNone, -1},
-    {"EditKokoButton",                    Viesti, &Ohje_EditKoko,                   dtNone, -1},
-    {"EditOsaButton",                     Viesti, &Ohje_SiirraPisteita,             dtNone, -1},
-    {"TiedotTyyppiButton",                Viesti, &Ohje_TiedotTyyppi,               dtNone, -1},
-    {"TiedotVariButton",                  Viesti, &Ohje_TiedotVari,                 dtNone, -1},
-    {"ominaisuudet_kuvion_tiedot_Button", Toimii, &Ohje_ominaisuudet_kuvion_tiedot, dtNone, -1},
-    {"SRviljavuusButton",                 Toimii, &Ohje_SRviljavuus,                dtNone, -1},
-    {"SRkasviButton",                     Toimii, &Ohje_SRkasvi,                    dtNone, -1},
-    {"SRsuunnitteluButton",               Toimii, &Ohje_SRsuunnittelu,              dtNone, -1},
-    {"SRtoteutetutButton",                Toimii, &Ohje_SRtoteutetut,               dtNone, -1},
-    {"PKLPL_to_KLButton",                 Toimii, &Ohje_PKLPL_to_KL,                dtNone, -1},
-    {"PKLJakoButton",                     Toimii, &Ohje_PKLJako,                    dtNone, -1},
-    {"PKLLisaaTunnusButton",              Toimii, &Ohje_PKLLisaaTunnus,             dtNone, -1},
-    {"PKLPoisViivaButton",                Toimii, &Ohje_PKLPoisViiva,               dtNone, -1},
-    {"PKLPoisPisteButton",                Toimii, &Ohje_PKLPoisPiste,               dtNone, -1},
-    {"PKLPoisTunnusButton",               Toimii, &Ohje_PoisTunnus,                 dtNone, -1},
-    {"PKLpoiskokopeltoButton",            Toimii, &Ohje_PKLpoiskokopelto,           dtNone, -1},
-    {"PKLSiirraButton",                   Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
-    {"PKLEditTunnusButton",               Toimii, &Ohje_PKLEditTunnus,              dtNone, -1},
-    {"PKLMuutaTiedotButton",              Toimii, &Ohje_PKLMuutaTiedot,             dtNone, -1},
-    {"PLLisaaTunnusButton",               Toimii, &Ohje_PKLLisaaTunnus,             dtNone, -1},
-    {"PLPoisButton",                      Toimii, &Ohje_PLPois,                     dtNone, -1},
-    {"PLPoisLohkoButton",                 Toimii, &Ohje_PLPoisLohko,                dtNone, -1},
-    {"PLSiirraButton",                    Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
-    {"PLEditTunnusButton",                Toimii, &Ohje_PLEditTunnus,               dtNone, -1},
-    {"PLMuutaTiedotButton",               Toimii, &Ohje_PLMuutaTiedot,              dtNone, -1},
-    {"VAPoistaKokoButton",                Viesti, &Ohje_PoistaKoko,                 dtNone, -1},
-    {"VAEditPisteButton",                 Viesti, &Ohje_VAEditKuva,                 dtNone, -1},
-    {"VAEditKuvaButton",                  Viesti, &Ohje_VAEditKuva,                 dtNone, -1},
-    {"VAEditNayteButton",                 Viesti, &Ohje_VAEditNayte,                dtNone, -1},
-    {"MRLisaaTunnusButton",               Toimii, &Ohje_MRLisaaTunnus,              dtNone, -1},
-    {"MRPoisButton",                      Toimii, &Ohje_MRPois,                     dtNone, -1},
-    {"MRPoisLohkoButton",                 Toimii, &Ohje_MRPoisLohko,                dtNone, -1},
-    {"MRSiirraButton",                    Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
-    {"MREditTunnusButton",                Toimii, &Ohje_MREditTunnus,               dtNone, -1},
-    {"MRMuutaTiedotButton",               Toimii, &Ohje_MRMuutaTiedot,              dtNone, -1},
-    {"PMKMR_to_MKButton",                 Toimii, &Ohje_PMKMR_to_MK,                dtNone, -1},
-    {"PMKJakoButton",                     Toimii, &Ohje_PMKJako,                    dtNone, -1},
-    {"PMKLisaaTunnusButton",              Toimii, &Ohje_PMKLisaaTunnus,             dtNone, -1},
-    {"PMKPoisViivaButton",                Toimii, &Ohje_PMKPoisViiva,               dtNone, -1},
-    {"PMKPoisPisteButton",                Toimii, &Ohje_PMKPoisPiste,               dtNone, -1},
-    {"PMKPoisTunnusButton",               Toimii, &Ohje_PoisTunnus,                 dtNone, -1},
-    {"PMKpoiskokometsaButton",            Toimii, &Ohje_PKLpoiskokopelto,           dtNone, -1},
-    {"PMKSiirraButton",                   Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
-    {"PMKEditTunnusButton",               Toimii, &Ohje_PKLEditTunnus,              dtNone, -1},
-    {"PMKMuutaTiedotButton",              Toimii, &Ohje_PMKMuutaTiedot,             dtNone, -1},
+    {"PoistaKokoButton",                  0, Viesti, &Ohje_PoistaKoko,                 dtNone, -1},
+    {"PoistaOsaButton",                   0, Viesti, &Ohje_PoistaOsa,                  dtNone, -1},
+    {"EditKokoButton",                    0, Viesti, &Ohje_EditKoko,                   dtNone, -1},
+    {"EditOsaButton",                     0, Viesti, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"TiedotTyyppiButton",                0, Viesti, &Ohje_TiedotTyyppi,               dtNone, -1},
+    {"TiedotVariButton",                  0, Viesti, &Ohje_TiedotVari,                 dtNone, -1},
+    {"ominaisuudet_kuvion_tiedot_Button", 0, Toimii, &Ohje_ominaisuudet_kuvion_tiedot, dtNone, -1},
+    {"SRviljavuusButton",                 0, Toimii, &Ohje_SRviljavuus,                dtNone, -1},
+    {"SRkasviButton",                     0, Toimii, &Ohje_SRkasvi,                    dtNone, -1},
+    {"SRsuunnitteluButton",               0, Toimii, &Ohje_SRsuunnittelu,              dtNone, -1},
+    {"SRtoteutetutButton",                0, Toimii, &Ohje_SRtoteutetut,               dtNone, -1},
+    {"PKLPL_to_KLButton",                 3, Toimii, &Ohje_PKLPL_to_KL,                dtNone, -1},
+    {"PKLJakoButton",                     3, Toimii, &Ohje_PKLJako,                    dtNone, -1},
+    {"PKLLisaaTunnusButton",              3, Toimii, &Ohje_PKLLisaaTunnus,             dtNone, -1},
+    {"PKLPoisViivaButton",                3, Toimii, &Ohje_PKLPoisViiva,               dtNone, -1},
+    {"PKLPoisPisteButton",                3, Toimii, &Ohje_PKLPoisPiste,               dtNone, -1},
+    {"PKLPoisTunnusButton",               3, Toimii, &Ohje_PoisTunnus,                 dtNone, -1},
+    {"PKLpoiskokopeltoButton",            3, Toimii, &Ohje_PKLpoiskokopelto,           dtNone, -1},
+    {"PKLSiirraButton",                   3, Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"PKLEditTunnusButton",               3, Toimii, &Ohje_PKLEditTunnus,              dtNone, -1},
+    {"PKLMuutaTiedotButton",              3, Toimii, &Ohje_PKLMuutaTiedot,             dtNone, -1},
+    {"PLLisaaTunnusButton",               2, Toimii, &Ohje_PKLLisaaTunnus,             dtNone, -1},
+    {"PLPoisButton",                      2, Toimii, &Ohje_PLPois,                     dtNone, -1},
+    {"PLPoisLohkoButton",                 2, Toimii, &Ohje_PLPoisLohko,                dtNone, -1},
+    {"PLSiirraButton",                    2, Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"PLEditTunnusButton",                2, Toimii, &Ohje_PLEditTunnus,               dtNone, -1},
+    {"PLMuutaTiedotButton",               2, Toimii, &Ohje_PLMuutaTiedot,              dtNone, -1},
+    {"VAPoistaKokoButton",                1, Viesti, &Ohje_PoistaKoko,                 dtNone, -1},
+    {"VAEditPisteButton",                 1, Viesti, &Ohje_VAEditKuva,                 dtNone, -1},
+    {"VAEditKuvaButton",                  1, Viesti, &Ohje_VAEditKuva,                 dtNone, -1},
+    {"VAEditNayteButton",                 1, Viesti, &Ohje_VAEditNayte,                dtNone, -1},
+    {"MRLisaaTunnusButton",               4, Toimii, &Ohje_MRLisaaTunnus,              dtNone, -1},
+    {"MRPoisButton",                      4, Toimii, &Ohje_MRPois,                     dtNone, -1},
+    {"MRPoisLohkoButton",                 4, Toimii, &Ohje_MRPoisLohko,                dtNone, -1},
+    {"MRSiirraButton",                    4, Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"MREditTunnusButton",                4, Toimii, &Ohje_MREditTunnus,               dtNone, -1},
+    {"MRMuutaTiedotButton",               4, Toimii, &Ohje_MRMuutaTiedot,              dtNone, -1},
+    {"PMKMR_to_MKButton",                 5, Toimii, &Ohje_PMKMR_to_MK,                dtNone, -1},
+    {"PMKJakoButton",                     5, Toimii, &Ohje_PMKJako,                    dtNone, -1},
+    {"PMKLisaaTunnusButton",              5, Toimii, &Ohje_PMKLisaaTunnus,             dtNone, -1},
+    {"PMKPoisViivaButton",                5, Toimii, &Ohje_PMKPoisViiva,               dtNone, -1},
+    {"PMKPoisPisteButton",                5, Toimii, &Ohje_PMKPoisPiste,               dtNone, -1},
+    {"PMKPoisTunnusButton",               5, Toimii, &Ohje_PoisTunnus,                 dtNone, -1},
+    {"PMKpoiskokometsaButton",            5, Toimii, &Ohje_PKLpoiskokopelto,           dtNone, -1},
+    {"PMKSiirraButton",                   5, Toimii, &Ohje_SiirraPisteita,             dtNone, -1},
+    {"PMKEditTunnusButton",               5, Toimii, &Ohje_PKLEditTunnus,              dtNone, -1},
+    {"PMKMuutaTiedotButton",              5, Toimii, &Ohje_PMKMuutaTiedot,             dtNone, -1},
 };
 // clang-format on
 
+// A tool that records the layer it is given.
+class KirjaavaTool : public TTool {
+public:
+    void SetTaso(int ATaso) override { Taso = ATaso; }
+    int Taso = -99;
+};
+
+// Layers 0 general, 1 soil, 2 base parcels (the drawing fixture's), 3 growth parcels, 4 forest
+// edges, 5 forest figures, 6 a picture.
 class Napit : public PiirtoTest {
 protected:
     void SetUp() override
     {
         PiirtoTest::SetUp();
+        taso(2024, "Kasvulohkot 2024");
+        taso(Taso_MR, "Metsänreunat");
+        taso(Taso_MK, "Metsäkuviot");
+        taso(Taso_Kuva, "Kuva")->Data.Tied = QStringLiteral("kuva.bmp");
+        W->Update_TasoView();
         Asetus_Linkki = Asetus_Linkki_Honkamoon = true;
         YN_Peltomoodi = true;
     }
@@ -185,13 +200,21 @@ TEST_F(Napit, EveryButtonChecksTheEditLayerChoosesItsToolAndIsReleased)
             break;
         }
 
-        // The general layer edited: the tool, its kind and the instruction.
-        muokkaa(0);
+        // A layer of the page's kind edited: the tool on that layer, its kind, the instruction.
+        KirjaavaTool *kirjaava = nullptr;
+        if (c.tyokalu != dtNone) {
+            auto t = std::make_unique<KirjaavaTool>();
+            kirjaava = t.get();
+            g_Tools->AsetaTyokalu(c.tyokalu, std::move(t));
+        }
+        muokkaa(c.taso);
         alkuun();
         b->click();
         EXPECT_EQ(viestit.count(), 0);
         EXPECT_TRUE(b->isChecked());
         EXPECT_EQ(tyokalu(), c.tyokalu);
+        if (kirjaava)
+            EXPECT_EQ(kirjaava->Taso, c.taso);
         if (c.tyyppi >= 0)
             EXPECT_EQ(g_Tools->Current()->GetTyyppi(), c.tyyppi);
         if (c.ohje)
