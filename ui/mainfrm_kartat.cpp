@@ -125,15 +125,24 @@ QStringList omatTasotiedostot(const TState &s, const QString &kartta)
     karttaTiedostot(karttaKansio, kartat, kKarttaHakuSyvyys); // the map's folder itself only
     const QString oma = vertailuPolku(kartta);
     QSet<QString> muiden;
+    bool luettu = true;
+    // Another map's damage is no question for this command (the reader's own question could
+    // end the program); the program's hooks are put back afterwards.
+    SetStreamFailureQuestion([] { return int(mrNone); });
     for (const QString &k : kartat) {
         if (vertailuPolku(k) == oma)
             continue;
         QStringList tiedostot;
-        if (!kartanTasot(k, s.Tila_DIR, tiedostot))
-            return QStringList();
+        if (!kartanTasot(k, s.Tila_DIR, tiedostot)) {
+            luettu = false;
+            break;
+        }
         for (const QString &t : tiedostot)
             muiden.insert(vertailuPolku(t));
     }
+    InstallMessageHooks();
+    if (!luettu)
+        return QStringList();
     QStringList tulos;
     QSet<QString> nahty;
     for (const QString &t : ehdokkaat) {

@@ -237,6 +237,31 @@ TEST_F(Kartat, RemovalKeepsTheLayerFilesUnlessChosenAndConfirmed)
         W.reset();
     }
 
+    // A damaged map elsewhere in the maps folder: what it names is unknown, so no layer file
+    // is offered, and its damage asks nothing.
+    teeKartta(kartta(), {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
+    {
+        const QString rikki = Tila + QStringLiteral("/rikki.V3K");
+        teeKartta(rikki, {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
+        QFile f(rikki);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.resize(f.size() - 12);
+    }
+    avaa();
+    {
+        vl::TDialogiKasikirjoitus k;
+        poistoVastaus(k, 0);
+        MessageRecorder viestit;
+        viestit.setDefaultAnswer(mrYes);
+        W->mmi_kartan_poisto->trigger();
+        ASSERT_EQ(viestit.count(), 1);
+        EXPECT_FALSE(viestit.last().Msg.contains(QStringLiteral("tila_0.V3T")));
+        EXPECT_FALSE(on(kartta()));
+        EXPECT_TRUE(on(tied(QStringLiteral("tila_0.V3T"))));
+    }
+    W.reset();
+    QFile::remove(Tila + QStringLiteral("/rikki.V3K"));
+
     // Cancel in the dialog removes nothing.
     teeKartta(kartta(), {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
     avaa();
