@@ -213,12 +213,15 @@ TEST_F(Napit, EveryButtonChecksTheEditLayerChoosesItsToolAndIsReleased)
         EXPECT_EQ(viestit.count(), 0);
         EXPECT_TRUE(b->isChecked());
         EXPECT_EQ(tyokalu(), c.tyokalu);
-        if (kirjaava)
+        if (kirjaava) {
             EXPECT_EQ(kirjaava->Taso, c.taso);
-        if (c.tyyppi >= 0)
+        }
+        if (c.tyyppi >= 0) {
             EXPECT_EQ(g_Tools->Current()->GetTyyppi(), c.tyyppi);
-        if (c.ohje)
+        }
+        if (c.ohje) {
             EXPECT_EQ(W->OhjeText[0]->text(), ohjeenOtsikko(c.ohje));
+        }
 
         // A second press releases: no tool, no instruction.
         b->click();
@@ -234,10 +237,12 @@ TEST_F(Napit, EveryButtonChecksTheEditLayerChoosesItsToolAndIsReleased)
     for (const TNappiTapaus &c : kNapit)
         taulukossa.insert(QString::fromLatin1(c.nimi));
     for (QToolButton *b : W->TyokaluNapit)
-        if (b != W->SKLisaaButton)
+        if (b != W->SKLisaaButton) {
             EXPECT_TRUE(taulukossa.contains(b->objectName())) << b->objectName().toStdString();
-    for (const TTyokaluNappi &r : Tyokalunapit())
+        }
+    for (const TTyokaluNappi &r : Tyokalunapit()) {
         EXPECT_TRUE(taulukossa.contains(QString::fromLatin1(r.Nimi))) << r.Nimi;
+    }
     EXPECT_EQ(Tyokalunapit().size(), std::size(kNapit));
 }
 
@@ -274,8 +279,9 @@ TEST_F(Napit, SoilLayerAndSwitchedOffLinksRefuseAndReleaseTheButton)
         ASSERT_EQ(viestit.count(), 1);
         EXPECT_EQ(viestit.last().Msg, odotettu);
         EXPECT_FALSE(nappi(c.nimi)->isChecked());
-        if (!c.pois)
+        if (!c.pois) {
             EXPECT_EQ(tyokalu(), dtNone);
+        }
         EXPECT_FALSE(ohjeNakyy());
     }
     Asetus_Linkki = Asetus_Linkki_Honkamoon = true;
