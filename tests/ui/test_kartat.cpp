@@ -262,11 +262,16 @@ TEST_F(Kartat, RemovalKeepsTheLayerFilesUnlessChosenAndConfirmed)
     W.reset();
     QFile::remove(Tila + QStringLiteral("/rikki.V3K"));
 
-    // Cancel in the dialog removes nothing.
+    // Cancel in the dialog removes nothing. (Its captions follow the language.)
     teeKartta(kartta(), {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
     avaa();
+    SetKieli(TKieli::Ruotsi);
     vl::TDialogiKasikirjoitus k;
-    k.vastaa([](QDialog &d) { vl::Paina(d, "PeruutaBtn"); });
+    k.vastaa([](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Ta bort en karta"));
+        EXPECT_EQ(vl::Osa<QRadioButton>(d, "PoistoRadio0")->text(), QStringLiteral("Ta bort nivåerna också"));
+        vl::Paina(d, "PeruutaBtn");
+    });
     W->mmi_kartan_poisto->trigger();
     EXPECT_TRUE(on(kartta()));
     EXPECT_EQ(g_Tasot->Count(), 1);
