@@ -121,4 +121,50 @@ QStringList listFolders(const QString &folder)
     return d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
 
+namespace {
+
+// The part of file below folder (no leading separator), or a null string when file does not
+// lie under folder.
+QString restUnder(const QString &file, const QString &folder)
+{
+    if (folder.trimmed().isEmpty() || isUnsetFolder(folder))
+        return QString();
+    QString f = folder;
+    while (f.size() > 1 && isSeparator(f.back()))
+        f.chop(1);
+    if (file.size() <= f.size())
+        return QString();
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QChar a = file.at(i), b = f.at(i);
+        if (isSeparator(a) && isSeparator(b))
+            continue;
+        if (QString(a).compare(QString(b), Qt::CaseInsensitive) != 0)
+            return QString();
+    }
+    // The match must end at a separator: the folder's own closing one or the file's next one.
+    if (!isSeparator(f.back()) && !isSeparator(file.at(f.size())))
+        return QString();
+    qsizetype k = f.size();
+    while (k < file.size() && isSeparator(file.at(k)))
+        ++k;
+    if (k >= file.size())
+        return QString();
+    QString rest = file.mid(k);
+    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return rest;
+}
+
+} // namespace
+
+QString storedName(const QString &file, const QString &mapFolder, const QString &tilaDir)
+{
+    const QString map = restUnder(file, mapFolder);
+    if (!map.isNull())
+        return map;
+    const QString tila = restUnder(file, tilaDir);
+    if (!tila.isNull())
+        return QStringLiteral(":TILA:") + tila;
+    return file;
+}
+
 } // namespace vl

@@ -32,4 +32,12 @@ bool folderExists(const QString &name);
 QStringList listFiles(const QString &folder, const QStringList &nameFilters = QStringList());
 QStringList listFolders(const QString &folder);
 
+// The inverse of the stored-name rule, for a file the user has chosen: relative to mapFolder
+// when the file lies under it, else ":TILA:" and the rest when it lies under tilaDir, else the
+// file as given. "Under" means the name begins with the folder (without regard to case, '\'
+// and '/' alike) and the match ends at a separator, so "C:\Tila2\x.jpg" is not under
+// "C:\Tila". A relative rest is written with '\' separators. An empty or unset folder
+// ("C:\XXXX") holds nothing.
+QString storedName(const QString &file, const QString &mapFolder, const QString &tilaDir);
+
 } // namespace vl

@@ -1,5 +1,6 @@
 #include "ui/mainfrm.h"
 #include "ui/mainfrm_sivut.h"
+#include "ui/mainfrm_kartat.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
@@ -18,6 +19,7 @@
 #include "ui/vl_kytkenta.h"
 #include "ui/vl_ohjelmaoliot.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tyokalunapit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,6 +64,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 
     qApp->installEventFilter(this);
     LiitaKarttaKomennot();
+    Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
     FormCreate();
 }
 
@@ -224,22 +227,28 @@ void TVL4::ViimeisteleLomake()
             Aseta_Kartat_Tasot(Asetus_Karttakorkeus, Asetus_Tasokorkeus);
     });
     connect(Kartat_Tasot_on_Button, &QToolButton::clicked, Kartat_Tasot_off_Button, &QToolButton::click);
-    // The narrow bar's measuring buttons press the wide bar's button.
-    connect(MittaaPituusButton2, &QToolButton::clicked, this, [this] { MittaaPituusButton->setChecked(true); });
-    connect(MittaaAlaButton2, &QToolButton::clicked, this, [this] { MittaaAlaButton->setChecked(true); });
+    // (The narrow bar's measuring buttons are connected with the tool buttons.)
 }
 
-// The "&Muokkaa" items that stand for tool buttons. Each one-shot flag is set before the edit
-// layer is looked at, so it waits for the next press on the map even without one.
+// The "&Muokkaa" items that stand for tool buttons. A delete or move flag waits for the next
+// press on the map only while a layer is edited.
 void TVL4::LiitaMuokkaaValikko()
 {
-    connect(mmi_piste, &QAction::triggered, LisaaPisteButton, [this] { LisaaPisteButton->setChecked(true); });
-    connect(mmi_viiva, &QAction::triggered, LisaaViivaButton, [this] { LisaaViivaButton->setChecked(true); });
-    connect(mmi_alue, &QAction::triggered, LisaaAlueButton, [this] { LisaaAlueButton->setChecked(true); });
-    connect(mmi_teksti, &QAction::triggered, LisaaTekstiButton, [this] { LisaaTekstiButton->setChecked(true); });
+    // The button set down runs its handler; one already down runs it again.
+    for (auto [kohta, nappi] : {std::pair{mmi_piste, LisaaPisteButton}, std::pair{mmi_viiva, LisaaViivaButton},
+                                std::pair{mmi_alue, LisaaAlueButton}, std::pair{mmi_teksti, LisaaTekstiButton}})
+        connect(kohta, &QAction::triggered, nappi, [this, b = nappi] {
+            const TTyokaluNappi *r = b->isChecked() ? TyokaluNappi(b->objectName()) : nullptr;
+            if (r)
+                TyokaluNappiPainettu(this, *r, b);
+            else
+                b->setChecked(true);
+        });
     auto muokkaus = [this](bool &lippu, QToolButton *nappi, void (*ohje)()) {
         lippu = true;
         if (MuokkausTaso() < 0) {
+            // Cleared again, so that a later press cannot delete or move a figure unasked.
+            lippu = false;
             if (nappi) {
                 const QSignalBlocker esto(nappi);
                 nappi->setChecked(false);
@@ -597,6 +606,9 @@ void TVL4::ResetMittaTeksti()
 
 void TVL4::ResetToolButton()
 {
+    // Back to no tool as well as every button up.
+    if (g_Tools)
+        g_Tools->SetTool(dtNone);
     ResetMittaTeksti();
     for (QToolButton *b : TyokaluNapit) {
         const QSignalBlocker esto(b);

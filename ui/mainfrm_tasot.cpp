@@ -1,6 +1,7 @@
 // The main window's layer list and map tree: rows, lights, the edit layer and its tool pages.
 #include "ui/mainfrm.h"
 #include "ui/mainfrm_sivut.h"
+#include "ui/mainfrm_kartat.h"
 
 #include "model/vl_global.h"
 #include "model/vl_state.h"
@@ -148,12 +149,11 @@ void TVL4::TasoViewValoMuuttui(QTreeWidgetItem *rivi)
         return;
     ValoPainettu = true;
     if (nayta && (t->YN_KL() || t->YN_MK())) {
-        // Only one growth-parcel (forest-figure) layer is shown at a time.
-        for (int j = 0; j < g_Tasot->Count(); ++j) {
-            TTaso *m = g_Tasot->Taso(j);
-            if (j != i && m->Naytetty() && ((t->YN_KL() && m->YN_KL()) || (t->YN_MK() && m->YN_MK())))
-                m->Status = 0;
-        }
+        if (t->YN_KL())
+            KasvutasoNaytetty(*this, *t); // the growth-parcel data of the sibling
+        // Only one growth-parcel (forest-figure) layer is shown at a time; a hidden edit
+        // layer ends its editing.
+        LopetaTasojenMuokkaus(t->YN_KL(), t->YN_MK(), false, i);
     }
     t->Status = nayta ? 1 : 0;
     if (!nayta && t->Muokattava())

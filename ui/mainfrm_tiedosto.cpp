@@ -1,6 +1,7 @@
 // The main window's map file commands: new, open, save, save as, undo all, and the last map.
 #include "ui/mainfrm.h"
 #include "ui/mainfrm_sivut.h"
+#include "ui/mainfrm_kartat.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
@@ -15,6 +16,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tasotiedostot.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -91,13 +93,6 @@ void TVL4::LueKartta(const QString &tied)
 namespace {
 
 const QString kKarttaSuodatin = QStringLiteral("Velmora Pro 3 (*.V3K)|*.V3K");
-
-// Where the map dialogs start: the maps folder's "kartat" when it exists.
-QString karttaDialogiKansio(const TState &s)
-{
-    const QString kartat = vl::localPath(LiitaPolku(s.Kartta_DIR, QStringLiteral("kartat")));
-    return QFileInfo(kartat).isDir() ? kartat : vl::localPath(s.Kartta_DIR);
-}
 
 } // namespace
 
@@ -188,25 +183,12 @@ void TVL4::UusiKarttaClick()
                           {QStringLiteral("Tekstit"), QStringLiteral("Texter"), Taso_Yleinen},
                           {kasvuFi, kasvuSv, vuosi},
                           {QStringLiteral("Peruslohkot"), QStringLiteral("Basskiften"), Taso_PL}};
-    const QString nimi = QFileInfo(vl::localPath(tied)).fileName();
-    const QString runko = nimi.left(nimi.indexOf(QLatin1Char('.')));
-    int n = 0;
     for (const Uusi &u : uudet) {
         auto t = std::make_unique<TTaso>();
         t->Data.Nimi = Kieli_Muu ? QString() : (Kieli_Ruotsi ? u.sv : u.fi);
         t->Data.Tyyppi = Kieli_Muu ? Taso_Yleinen : u.laji;
         t->Status = 1;
-        // The first free number: no such file and no layer of the list with that name.
-        for (;; ++n) {
-            const QString ehdokas = runko + QLatin1Char('_') + QString::number(n) + QStringLiteral(".V3T");
-            bool kaytossa = vl::fileExists(State->Tee_V3T_Tied(ehdokas));
-            for (int i = 0; i < g_Tasot->Count() && !kaytossa; ++i)
-                kaytossa = UpperCaseNordic(g_Tasot->Taso(i)->Data.Tied) == UpperCaseNordic(ehdokas);
-            if (!kaytossa) {
-                t->Data.Tied = ehdokas;
-                break;
-            }
-        }
+        t->Data.Tied = Seuraava_Tasotiedosto(tied); // shared helper: the first free number
         g_Tasot->AddTaso(std::move(t));
     }
     Update_TasoView();
@@ -277,32 +259,7 @@ bool TVL4::KarttaMuuttunut()
 
 void TVL4::TalletaKarttaNimell1Click()
 {
-    if (g_Tools)
-        g_Tools->SetTool(dtNone);
-    if (State && g_Tasot) {
-        const QString ehdotus = KarttaNimeton(State->KarttaFile) || State->KarttaFile == QLatin1String("UUSI")
-                                    ? QString()
-                                    : QFileInfo(vl::localPath(State->KarttaFile)).fileName();
-        QString tied = vl::TallennaTiedostoDialogi(
-            Kieli_Ruotsi ? QStringLiteral("Spara kartan som") : QStringLiteral("Talleta kartta nimellä"),
-            karttaDialogiKansio(*State), kKarttaSuodatin, ehdotus);
-        if (!tied.isEmpty() && !tied.contains(QLatin1Char('*'))) {
-            if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
-                tied += QStringLiteral(".V3K");
-            const bool sama = QFileInfo(vl::localPath(tied)).absoluteFilePath() ==
-                              QFileInfo(vl::localPath(State->KarttaFile)).absoluteFilePath();
-            if ((sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) && g_Tasot->SaveAs_Kartta(tied))
-                Talleta_Kartta_tiedosto(tied);
-        }
-        // Save as rebuilds every growth-parcel layer: no undo item outlives it, whatever the
-        // answer was.
-        g_UndoStack.Clear();
-    }
-    // The tree and the list follow the result.
-    KarttaView->clear();
-    if (State)
-        Update_KarttaView(nullptr, State->Kartta_DIR);
-    Update_TasoView();
+    VieKartta(*this); // save as with its steps (ui/mainfrm_kartat.cpp)
 }
 
 void TVL4::PeruutaToiminnotClick()

@@ -9,6 +9,7 @@
 #include "platform/vl_paths.h"
 #include "platform/vl_tallennus.h"
 #include "platform/vl_tiedostodlg.h"
+#include "platform/vl_tallennus.h"
 #include "ui/vl_nimio.h"
 #include "ui/vl_print_tekstit.h"
 

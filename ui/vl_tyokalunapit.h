@@ -19,6 +19,7 @@ enum TNappiTarkistus : uint8_t {
     ntEiVilj = 2,        // a soil-analysis edit layer is refused (Msg_Vilj_Vain_Naytepisteet)
     ntLinkki = 4,        // the field-subsidy link is needed (Msg_Linkki_Sarkamo_Pois)
     ntMetsaLinkki = 8,   // the forest-subsidy link is needed (Msg_Linkki_Honkamo_Pois)
+    ntEiViljTyyppi = 16, // a soil-analysis edit layer is refused (Msg_Vilj_Tyyppi_Vari)
 };
 
 // Special cases of a row.

@@ -79,3 +79,33 @@ TEST(Paths, ListingsAreSortedWithoutRegardToCase)
     EXPECT_EQ(vl::listFiles(root).size(), 4);
     EXPECT_EQ(vl::listFolders(root), QStringList({"Alpha", "zeta"}));
 }
+
+TEST(Paths, ChosenFilesTakeTheirStoredName)
+{
+    struct Tapaus {
+        const char *tiedosto, *kartta, *tila, *odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        // Beside the map or below it: relative, Windows separators.
+        {"C:\\Tila\\Kartat\\kuva.jpg", "C:\\Tila\\Kartat\\", "C:\\Tila", "kuva.jpg"},
+        {"c:/tila/kartat/ilma/kuva.jpg", "C:\\Tila\\Kartat", "C:\\Tila", "ilma\\kuva.jpg"},
+        {"/home/u/kartat/ala/x.jpg", "/home/u/kartat/", "/home/u", "ala\\x.jpg"},
+        // Under the customer's folder only.
+        {"C:\\Tila\\kuvat\\x.jpg", "C:\\Tila\\Kartat\\", "C:\\Tila", ":TILA:kuvat\\x.jpg"},
+        {"C:\\TILA\\x.jpg", "D:\\Kartat\\", "c:\\tila\\", ":TILA:x.jpg"},
+        {"/home/u/x.jpg", "/home/u/kartat/", "/home/u", ":TILA:x.jpg"},
+        // A name that merely begins with the folder's letters is not under it.
+        {"C:\\Tila2\\x.jpg", "C:\\Tila\\Kartat\\", "C:\\Tila", "C:\\Tila2\\x.jpg"},
+        {"C:\\Tila\\Kartat2\\x.jpg", "C:\\Tila\\Kartat\\", "D:\\Muu", "C:\\Tila\\Kartat2\\x.jpg"},
+        {"/backup/maps/x.jpg", "/maps/", "/maps", "/backup/maps/x.jpg"},
+        {"/home/user2/x.jpg", "/srv/k/", "/home/user", "/home/user2/x.jpg"},
+        // Elsewhere, or the folders unset: the full name.
+        {"D:\\Muu\\x.jpg", "C:\\Tila\\Kartat\\", "C:\\Tila", "D:\\Muu\\x.jpg"},
+        {"C:\\XXXX\\x.jpg", "", "C:\\XXXX", "C:\\XXXX\\x.jpg"},
+        {"C:\\Tila", "", "C:\\Tila", "C:\\Tila"},
+    };
+    for (const Tapaus &t : tapaukset)
+        EXPECT_EQ(vl::storedName(QString::fromUtf8(t.tiedosto), QString::fromUtf8(t.kartta), QString::fromUtf8(t.tila)),
+                  QString::fromUtf8(t.odotettu))
+            << t.tiedosto;
+}

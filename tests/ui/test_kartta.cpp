@@ -48,6 +48,13 @@ protected:
         if (QWidget *p = QApplication::activePopupWidget())
             p->close();
     }
+    // The window's layer list marks an edit layer, as the stand-in layers have one: the mode
+    // buttons that need an edit layer stay down.
+    void muokkausRivi()
+    {
+        auto *r = new QTreeWidgetItem(W->TasoView, QStringList{QStringLiteral("Taso")});
+        W->AsetaTasoRivi(r, 0, 3);
+    }
 };
 
 TEST_F(KarttaOhjausTest, WheelZoomsAboutTheCentreOverTheMapOnly)
@@ -335,6 +342,7 @@ TEST_F(KarttaOhjausTest, DeleteModeHidesOnlyEditLayerFiguresThatMayGo)
     TKuvio *oma = tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{100, 100}, {200, 100}}), 0);
     TKuvio *muu = tasot.lisaa(viivaKuvio(QStringLiteral("VIIVA"), {{100, 300}, {200, 300}}), 1);
     TKuvio *graafi = tasot.lisaa(viivaKuvio(QStringLiteral("PERUSKASVU"), {{100, 500}, {200, 500}}), 0);
+    muokkausRivi();
     W->PoistaKokoButton->setChecked(true);
     klikkaa(QPoint(150, 300));
     klikkaa(QPoint(150, 500));
@@ -452,6 +460,7 @@ TEST_F(KarttaOhjausTest, LeftPressModesStartTheirToolsOnFittingFigures)
         {&TVL4::MRPoisButton, "METSÄREUNA", 0, dtOsaPoista, -1, true},
         {&TVL4::PMKLisaaTunnusButton, "PERUSKUVIO", 0, dtKLTunnusPKL, 2, false},
     };
+    muokkausRivi();
     for (const ReittiCase &c : cases) {
         SCOPED_TRACE(testing::Message() << (W->*c.nappi)->objectName().toStdString() << " " << c.laji << " "
                                         << c.taso);
@@ -516,6 +525,7 @@ TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
         {9, &TVL4::VAEditNayteButton, "VILJPISTE", 1, false},       // not the edit layer
         {37, &TVL4::PLLisaaTunnusButton, "PERUSLOHKO", 0, true},
     };
+    muokkausRivi();
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(testing::Message() << c.rivi << " " << c.laji << " " << c.taso);
         tasot.rivit.clear();
@@ -743,6 +753,7 @@ TEST_F(KarttaTasolistaTest, DrawsSearchesAndFitsTheLayers)
     TTaso *muu = taso(false);
     TKuvio *oma = muokattava->AddKuvio(viivaKuvio(QStringLiteral("VIIVA"), {{100, 100}, {300, 100}}));
     TKuvio *toinen = muu->AddKuvio(viivaKuvio(QStringLiteral("VIIVA"), {{100, 400}, {300, 500}}));
+    W->Update_TasoView(); // the list shows the edit layer
     W->KarttaBox->Invalidate();
     flush();
     EXPECT_NE(kuva().pixel(200, 100), QColor(Qt::white).rgb());

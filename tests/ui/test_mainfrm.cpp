@@ -676,8 +676,9 @@ TEST_F(MainFrmTest, EditMenuItemsSetTheirFlagAndNeedAnEditLayer)
     Viestit.clear();
 
     f.PoistaOsaButton->setChecked(true);
+    Viestit.clear(); // the button itself refuses without an edit layer
     f.mmi_kuvion_piste->trigger();
-    EXPECT_TRUE(f.menu_cmd_PoistaOsa); // kept for the next press on the map
+    EXPECT_FALSE(f.menu_cmd_PoistaOsa); // cleared: no later press deletes unasked
     EXPECT_FALSE(f.PoistaOsaButton->isChecked());
     ASSERT_EQ(Viestit.count(), 1);
     EXPECT_EQ(Viestit.last().Msg, valitse);
