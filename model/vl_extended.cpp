@@ -1,6 +1,9 @@
 #include "model/vl_extended.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace vl {
 namespace {
@@ -11,7 +14,7 @@ constexpr uint64_t kIntegerBit = uint64_t(1) << 63;
 
 } // namespace
 
-ExtendedBytes extendedToBytes(long double x)
+ExtendedBytes extendedToBytesPortable(long double x)
 {
     const bool negative = std::signbit(x);
     uint64_t significand = 0;
@@ -43,7 +46,7 @@ ExtendedBytes extendedToBytes(long double x)
     return b;
 }
 
-long double extendedFromBytes(const uint8_t *bytes)
+long double extendedFromBytesPortable(const uint8_t *bytes)
 {
     uint64_t significand = 0;
     for (int i = 7; i >= 0; --i)
@@ -63,6 +66,47 @@ long double extendedFromBytes(const uint8_t *bytes)
         v = std::ldexp(static_cast<long double>(significand), exponent - kBias - 63);
     }
     return std::copysign(v, negative ? -1.0L : 1.0L);
+}
+
+namespace {
+
+constexpr bool kX87 = VL_EXTENDED_X87 && std::numeric_limits<long double>::digits == 64
+                      && std::numeric_limits<long double>::max_exponent == 16384 && sizeof(long double) >= 10;
+
+} // namespace
+
+bool extendedFastPath() { return kX87; }
+
+ExtendedBytes extendedToBytes(long double x)
+{
+    if constexpr (kX87) {
+        // The portable codec writes one quiet NaN per sign; the other values are their own bytes.
+        if (x != x) [[unlikely]]
+            return extendedToBytesPortable(x);
+        ExtendedBytes b;
+        std::memcpy(b.data(), &x, 10);
+        return b;
+    } else {
+        return extendedToBytesPortable(x);
+    }
+}
+
+long double extendedFromBytes(const uint8_t *bytes)
+{
+    if constexpr (kX87) {
+        const unsigned se = unsigned(bytes[8]) | (unsigned(bytes[9]) << 8);
+        const unsigned exponent = se & 0x7FFFu;
+        // An explicit integer bit that matches the exponent is the normal encoding; the
+        // others (unnormals, pseudo-denormals, NaN, infinity) go by value through the portable codec.
+        const bool integerBit = (bytes[7] & 0x80) != 0;
+        if (exponent == 0x7FFF || integerBit != (exponent != 0)) [[unlikely]]
+            return extendedFromBytesPortable(bytes);
+        long double v = 0;
+        std::memcpy(&v, bytes, 10);
+        return v;
+    } else {
+        return extendedFromBytesPortable(bytes);
+    }
 }
 
 } // namespace vl

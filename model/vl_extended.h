@@ -8,6 +8,20 @@ namespace vl {
 
 using ExtendedBytes = std::array<uint8_t, 10>;
 
+// The portable codec (sign, exponent and significand by arithmetic) and, where long double is
+// the x87 80-bit format, a fast path that copies the ten bytes; extendedToBytes and
+// extendedFromBytes take the fast path when it exists. Both give the same bytes and values.
+#if defined(__x86_64__) || defined(__i386__)
+#define VL_EXTENDED_X87 1
+#else
+#define VL_EXTENDED_X87 0
+#endif
+
+ExtendedBytes extendedToBytesPortable(long double x);
+long double extendedFromBytesPortable(const uint8_t *bytes);
+// False where there is no fast path (the portable codec is then used).
+bool extendedFastPath();
+
 // The ten little-endian bytes of x: significand (8 bytes), then sign and exponent (2 bytes).
 // Exact for every long double of the x86-64 format; NaN is written as the quiet NaN of its sign.
 ExtendedBytes extendedToBytes(long double x);

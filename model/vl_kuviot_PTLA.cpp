@@ -121,16 +121,21 @@ void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
 
 TXYZLista LuePisteet(TStreamReader &r, bool tagit)
 {
-    TXYZLista L;
+    // The vertices are gathered in a buffer kept between calls, so that the list itself is
+    // allocated once at its exact size.
+    static thread_local TXYZLista kerays;
+    kerays.clear();
     r.ReadListBegin();
     while (!r.EndOfList()) {
-        XYZ_Type p;
+        XYZ_Type &p = kerays.emplace_back();
         LueXYZ(r, p);
         if (tagit)
             p.T = r.ReadInteger();
-        L.push_back(p);
     }
     r.ReadListEnd();
+    TXYZLista L(kerays.begin(), kerays.end());
+    if (kerays.capacity() > 65536) // a huge list once does not stay held
+        TXYZLista().swap(kerays);
     return L;
 }
 

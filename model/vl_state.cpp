@@ -126,8 +126,8 @@ void TState::ClampBox(int &lo, int &hi)
 
 QPoint TState::XYZ_to_XY(const XYZ_Type &P) const
 {
-    long double x = std::nearbyint((P.X - KS->WMinXYZ.X) * KS->WZoom);
-    long double y = std::nearbyint(KS->WkokoXY.y() - (P.Y - KS->WMinXYZ.Y) * KS->WZoom);
+    long double x = vl::RoundHalfEven((P.X - KS->WMinXYZ.X) * KS->WZoom);
+    long double y = vl::RoundHalfEven(KS->WkokoXY.y() - (P.Y - KS->WMinXYZ.Y) * KS->WZoom);
     // NaN counts as beyond the upper edge, so every comparison below is defined.
     if (std::isnan(x))
         x = HUGE_VALL;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cfloat>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -75,6 +77,24 @@ public:
 };
 
 constexpr int LINKKI_Max = 101; // entries of the hatch and legend tables (indices 0..100)
+
+namespace vl {
+
+// v rounded to the nearest integer, halves to even (the current rounding mode, as
+// std::nearbyint): the same value as std::nearbyint(v), for NaN and infinities too. On x87 it
+// is one frndint instead of a library call that saves and restores the floating-point state.
+inline long double RoundHalfEven(long double v)
+{
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+    long double r;
+    __asm__("frndint" : "=t"(r) : "0"(v));
+    return r;
+#else
+    return std::nearbyint(v);
+#endif
+}
+
+} // namespace vl
 
 class TState {
 public:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -130,8 +131,10 @@ QByteArray TStreamWriter::TakeData()
 
 void TStreamWriter::writeLE(uint64_t v, int bytes)
 {
+    char b[8] = {};
     for (int i = 0; i < bytes; ++i)
-        m_data.append(char(uint8_t(v >> (8 * i))));
+        b[i] = char(uint8_t(v >> (8 * i)));
+    m_data.append(b, bytes);
 }
 
 void TStreamWriter::WriteRootObject(const TStreamable &obj)
@@ -159,23 +162,31 @@ void TStreamWriter::WriteObjectBody(const TStreamable &obj)
 
 void TStreamWriter::WriteInteger(int32_t v)
 {
+    char b[5];
+    int n;
     if (v >= -128 && v <= 127) {
-        WriteValueType(vaInt8);
-        writeLE(uint64_t(uint8_t(int8_t(v))), 1);
+        b[0] = char(vaInt8);
+        n = 1;
     } else if (v >= -32768 && v <= 32767) {
-        WriteValueType(vaInt16);
-        writeLE(uint64_t(uint16_t(int16_t(v))), 2);
+        b[0] = char(vaInt16);
+        n = 2;
     } else {
-        WriteValueType(vaInt32);
-        writeLE(uint64_t(uint32_t(v)), 4);
+        b[0] = char(vaInt32);
+        n = 4;
     }
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < n; ++i)
+        b[1 + i] = char(uint8_t(u >> (8 * i)));
+    m_data.append(b, 1 + n);
 }
 
 void TStreamWriter::WriteFloat(long double v)
 {
-    WriteValueType(vaExtended);
-    const vl::ExtendedBytes b = vl::extendedToBytes(v);
-    m_data.append(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+    char b[11];
+    b[0] = char(vaExtended);
+    const vl::ExtendedBytes e = vl::extendedToBytes(v);
+    std::memcpy(b + 1, e.data(), e.size());
+    m_data.append(b, qsizetype(sizeof b));
 }
 
 void TStreamWriter::WriteBoolean(bool v) { WriteValueType(v ? vaTrue : vaFalse); }

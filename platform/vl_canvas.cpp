@@ -311,6 +311,14 @@ static std::span<const int> penPattern(TPenStyle style)
     }
 }
 
+static int periodOf(std::span<const int> pattern)
+{
+    int sum = 0;
+    for (int v : pattern)
+        sum += v;
+    return sum;
+}
+
 void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
 {
     if (Pen.Style == psClear || points.size() < 2)
@@ -338,15 +346,47 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
     std::vector<QPoint> on, gap;
     const QRect bounds(0, 0, m_device->width(), m_device->height());
     const size_t segments = closed ? n : n - 1;
+    const bool opaqueGaps = EffectiveBkMode() == bkOpaque;
+    // Written straight into the pixels: the dash pixels as they come, the opaque gaps after
+    // them, with the raster operation QPainter would apply.
+    QImage *img = directImage();
+    uchar *bits = img ? img->bits() : nullptr;
+    const qsizetype stride = img ? img->bytesPerLine() : 0;
+    const bool notXor = Pen.Mode == pmNotXor && SupportsNotXor();
+    const uint32_t penPixel = 0xFF000000u | TColorToQColor(Pen.Color).rgb();
+    auto plot = [&](int x, int y, uint32_t src) {
+        uint32_t *d = reinterpret_cast<uint32_t *>(bits + y * stride) + x;
+        *d = notXor ? (~(src ^ *d) | 0xFF000000u) : src;
+    };
     for (size_t i = 0; i < segments; ++i) {
         const QPoint a = points[i], b = points[(i + 1) % n];
         const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
         const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
         int err = dx - dy, x = a.x(), y = a.y();
+        if (std::max(a.x(), b.x()) < bounds.left() || std::min(a.x(), b.x()) > bounds.right()
+            || std::max(a.y(), b.y()) < bounds.top() || std::min(a.y(), b.y()) > bounds.bottom()) {
+            // No pixel of the segment is on the image: only the dash pattern runs on.
+            if (!pattern.empty()) {
+                int k = std::max(dx, dy) % periodOf(pattern);
+                while (k >= left) {
+                    k -= left;
+                    phase = (phase + 1) % pattern.size();
+                    left = pattern[phase];
+                }
+                left -= k;
+            }
+            continue;
+        }
         for (int k = std::max(dx, dy); k > 0; --k) {
             const bool dashOn = pattern.empty() || phase % 2 == 0;
-            if (bounds.contains(x, y))
-                (dashOn ? on : gap).emplace_back(x, y);
+            if (bounds.contains(x, y)) {
+                if (!bits)
+                    (dashOn ? on : gap).emplace_back(x, y);
+                else if (dashOn)
+                    plot(x, y, penPixel);
+                else if (opaqueGaps)
+                    gap.emplace_back(x, y);
+            }
             if (!pattern.empty() && --left == 0) {
                 phase = (phase + 1) % pattern.size();
                 left = pattern[phase];
@@ -362,6 +402,14 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
             }
         }
     }
+    if (bits) {
+        if (!gap.empty()) {
+            const uint32_t gapPixel = 0xFF000000u | m_painter->background().color().rgb();
+            for (const QPoint &p : gap)
+                plot(p.x(), p.y(), gapPixel);
+        }
+        return;
+    }
     m_painter->setBrush(Qt::NoBrush);
     QPen pen(TColorToQColor(Pen.Color), 1);
     pen.setCosmetic(true);
@@ -372,6 +420,32 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
         m_painter->setPen(pen);
         m_painter->drawPoints(gap.data(), int(gap.size()));
     }
+}
+
+bool TQtCanvas::mayReachDevice(std::span<const QPoint> points) const
+{
+    if (!rasterImage() || points.empty())
+        return true;
+    int x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+    for (const QPoint &p : points) {
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    }
+    // A fill stays inside the box of its points.
+    return x1 >= 0 && y1 >= 0 && x0 < m_device->width() && y0 < m_device->height();
+}
+
+QImage *TQtCanvas::directImage() const
+{
+    if (!m_directLines || !rasterImage())
+        return nullptr;
+    QImage *img = static_cast<QImage *>(m_device);
+    // A shared image would be detached by bits(), away from the buffer the painter draws on.
+    if (img->format() != QImage::Format_RGB32 || !img->isDetached())
+        return nullptr;
+    return img;
 }
 
 void TQtCanvas::doLine(QPoint from, QPoint to)
@@ -396,7 +470,7 @@ void TQtCanvas::doPolygon(std::span<const QPoint> points)
     applyMode();
     applyPen(false);
     applyBrush(true);
-    if (Brush.Style != bsClear || !Brush.Bitmap.isNull())
+    if ((Brush.Style != bsClear || !Brush.Bitmap.isNull()) && mayReachDevice(points))
         m_painter->drawPolygon(points.data(), int(std::min<size_t>(points.size(), INT32_MAX)), Qt::OddEvenFill);
     strokePath(points, true);
 }
