@@ -22,6 +22,12 @@ long double extendedFromBytesPortable(const uint8_t *bytes);
 // False where there is no fast path (the portable codec is then used).
 bool extendedFastPath();
 
+// The same conversions between memory and memory: the ten bytes of x into out, and the value
+// of in into x. On the fast path a canonical value is copied without passing through the
+// floating-point unit.
+void extendedStore(const long double &x, uint8_t *out);
+void extendedLoad(const uint8_t *in, long double &x);
+
 // The ten little-endian bytes of x: significand (8 bytes), then sign and exponent (2 bytes).
 // Exact for every long double of the x86-64 format; NaN is written as the quiet NaN of its sign.
 ExtendedBytes extendedToBytes(long double x);

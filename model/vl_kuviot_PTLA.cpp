@@ -92,8 +92,8 @@ void KirjoitaXY(TStreamWriter &w, const XYZ_Type &p)
 
 void LueXY(TStreamReader &r, XYZ_Type &p)
 {
-    p.X = r.ReadFloat();
-    p.Y = r.ReadFloat();
+    r.ReadFloatTo(p.X);
+    r.ReadFloatTo(p.Y);
 }
 
 void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p)
@@ -105,7 +105,7 @@ void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p)
 void LueXYZ(TStreamReader &r, XYZ_Type &p)
 {
     LueXY(r, p);
-    p.Z = r.ReadFloat();
+    r.ReadFloatTo(p.Z);
 }
 
 void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
@@ -150,6 +150,7 @@ std::vector<QPoint> Pikselit(const TXYZLista &L)
 
 void SiirraPisteet(TXYZLista &L, long double dx, long double dy)
 {
+    ++g_KuvioMuutokset;
     for (XYZ_Type &p : L) {
         p.X += dx;
         p.Y += dy;
@@ -163,6 +164,7 @@ bool JokinAidanSisalla(const TXYZLista &L)
 
 bool PoistaPiste(TXYZLista &L, int32_t &osu)
 {
+    ++g_KuvioMuutokset;
     if (osu < 0 || osu >= int32_t(L.size()))
         return false;
     L.erase(L.begin() + osu);

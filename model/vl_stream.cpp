@@ -131,10 +131,9 @@ QByteArray TStreamWriter::TakeData()
 
 void TStreamWriter::writeLE(uint64_t v, int bytes)
 {
-    char b[8] = {};
+    char *b = grow(bytes);
     for (int i = 0; i < bytes; ++i)
         b[i] = char(uint8_t(v >> (8 * i)));
-    m_data.append(b, bytes);
 }
 
 void TStreamWriter::WriteRootObject(const TStreamable &obj)
@@ -162,31 +161,30 @@ void TStreamWriter::WriteObjectBody(const TStreamable &obj)
 
 void TStreamWriter::WriteInteger(int32_t v)
 {
-    char b[5];
     int n;
+    TValueType t;
     if (v >= -128 && v <= 127) {
-        b[0] = char(vaInt8);
+        t = vaInt8;
         n = 1;
     } else if (v >= -32768 && v <= 32767) {
-        b[0] = char(vaInt16);
+        t = vaInt16;
         n = 2;
     } else {
-        b[0] = char(vaInt32);
+        t = vaInt32;
         n = 4;
     }
+    char *b = grow(1 + n);
+    b[0] = char(t);
     const uint32_t u = uint32_t(v);
     for (int i = 0; i < n; ++i)
         b[1 + i] = char(uint8_t(u >> (8 * i)));
-    m_data.append(b, 1 + n);
 }
 
-void TStreamWriter::WriteFloat(long double v)
+void TStreamWriter::WriteFloat(const long double &v)
 {
-    char b[11];
+    char *b = grow(11);
     b[0] = char(vaExtended);
-    const vl::ExtendedBytes e = vl::extendedToBytes(v);
-    std::memcpy(b + 1, e.data(), e.size());
-    m_data.append(b, qsizetype(sizeof b));
+    vl::extendedStore(v, reinterpret_cast<uint8_t *>(b + 1));
 }
 
 void TStreamWriter::WriteBoolean(bool v) { WriteValueType(v ? vaTrue : vaFalse); }
@@ -299,6 +297,11 @@ TValueType TStreamReader::NextValue() const
 
 int32_t TStreamReader::ReadInteger()
 {
+    if (m_size - m_pos >= 2 && m_data[m_pos] == char(vaInt8)) [[likely]] {
+        const int8_t v = int8_t(uint8_t(m_data[m_pos + 1]));
+        m_pos += 2;
+        return v;
+    }
     switch (ReadValueType()) {
     case vaInt8:
         return int8_t(uint8_t(readLE(1)));
@@ -311,8 +314,23 @@ int32_t TStreamReader::ReadInteger()
     }
 }
 
+void TStreamReader::ReadFloatTo(long double &v)
+{
+    if (m_size - m_pos >= 11 && m_data[m_pos] == char(vaExtended)) [[likely]] {
+        vl::extendedLoad(reinterpret_cast<const uint8_t *>(m_data + m_pos + 1), v);
+        m_pos += 11;
+        return;
+    }
+    v = ReadFloat();
+}
+
 long double TStreamReader::ReadFloat()
 {
+    if (m_size - m_pos >= 11 && m_data[m_pos] == char(vaExtended)) [[likely]] {
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(m_data + m_pos + 1);
+        m_pos += 11;
+        return vl::extendedFromBytes(p);
+    }
     switch (ReadValueType()) {
     case vaExtended: {
         return vl::extendedFromBytes(reinterpret_cast<const uint8_t *>(take(10)));

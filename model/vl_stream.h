@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -134,7 +135,7 @@ public:
 
     // Payload items.
     void WriteInteger(int32_t v);        // smallest of vaInt8, vaInt16, vaInt32
-    void WriteFloat(long double v);      // vaExtended
+    void WriteFloat(const long double &v); // vaExtended
     void WriteBoolean(bool v);           // vaFalse / vaTrue
     void WriteText(const QString &text); // typed text: vaString, vaLString, vaUTF8String or vaWString
     // No type byte: a length byte and Windows-1252 bytes, cut to 251 characters, "?" for the
@@ -147,14 +148,23 @@ public:
     void WriteListBegin() { WriteValueType(vaList); }
     void WriteListEnd() { WriteValueType(vaNull); }
 
-    void WriteValueType(TValueType t) { m_data.append(char(t)); }
-    void WriteByte(uint8_t b) { m_data.append(char(b)); }
+    void WriteValueType(TValueType t) { *grow(1) = char(t); }
+    void WriteByte(uint8_t b) { *grow(1) = char(b); }
     void WriteBytes(const QByteArray &bytes) { m_data.append(bytes); }
 
     static constexpr int MaxRawTextChars = 251;
 
 private:
     void writeLE(uint64_t v, int bytes);
+    // n more bytes at the end of the data, to be filled in; the buffer grows by doubling.
+    char *grow(qsizetype n)
+    {
+        const qsizetype s = m_data.size();
+        if (m_data.capacity() - s < n)
+            m_data.reserve(std::max<qsizetype>(2 * m_data.capacity(), s + n + 256));
+        m_data.resize(s + n);
+        return m_data.data() + s;
+    }
     QByteArray m_data;
 };
 
@@ -177,6 +187,7 @@ public:
     // "Invalid stream format".
     int32_t ReadInteger();         // vaInt8, vaInt16, vaInt32
     long double ReadFloat();       // vaExtended, vaDouble, vaInt8..vaInt32, vaInt64
+    void ReadFloatTo(long double &v); // the same, stored into v
     bool ReadBoolean();            // vaFalse, vaTrue
     QString ReadText();            // vaString, vaLString (Windows-1252), vaWString, vaUTF8String
     QString ReadRawText();         // length byte and Windows-1252 bytes

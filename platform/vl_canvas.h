@@ -215,7 +215,7 @@ private:
     // The pen's outline along the points (closed: back to the first one).
     void strokePath(std::span<const QPoint> points, bool closed);
 
-    // False when the image is known to lie wholly outside the box of the points.
+    // False when the points, their fill and the pen's outline round them certainly miss the image.
     bool mayReachDevice(std::span<const QPoint> points) const;
     // The image whose pixels one-pixel lines may be written into, or null.
     QImage *directImage() const;

@@ -633,6 +633,9 @@ TEST(ExtendedCodec, FastPathAgreesWithThePortableCodec)
     for (long double v : values) {
         const vl::ExtendedBytes fast = vl::extendedToBytes(v), portable = vl::extendedToBytesPortable(v);
         ASSERT_EQ(fast, portable) << double(v);
+        vl::ExtendedBytes stored;
+        vl::extendedStore(v, stored.data());
+        ASSERT_EQ(stored, portable) << double(v);
         ASSERT_TRUE(sameValue(vl::extendedFromBytes(fast), vl::extendedFromBytesPortable(portable.data()))) << double(v);
     }
 
@@ -663,6 +666,9 @@ TEST(ExtendedCodec, FastPathAgreesWithThePortableCodec)
     for (const vl::ExtendedBytes &b : raws) {
         const long double fast = vl::extendedFromBytes(b), portable = vl::extendedFromBytesPortable(b.data());
         ASSERT_TRUE(sameValue(fast, portable)) << double(portable);
+        long double loaded = 1;
+        vl::extendedLoad(b.data(), loaded);
+        ASSERT_TRUE(sameValue(loaded, portable)) << double(portable);
         ASSERT_EQ(vl::extendedToBytes(fast), vl::extendedToBytesPortable(portable));
     }
 #if VL_EXTENDED_X87
