@@ -136,7 +136,7 @@ QPoint TState::XYZ_to_XY(const XYZ_Type &P) const
     int lo = 0, hi = 0;
     ClampBox(lo, hi);
     if (x >= lo && x <= hi && y >= lo && y <= hi)
-        return QPoint(static_cast<int>(x), static_cast<int>(y));
+        return QPoint(vl::IntegralToInt(x), vl::IntegralToInt(y));
     if (x > hi)
         return y >= 0 ? QPoint(hi, hi) : QPoint(hi, lo);
     if (y > hi)

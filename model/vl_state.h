@@ -94,6 +94,19 @@ inline long double RoundHalfEven(long double v)
 #endif
 }
 
+// v, a whole number within the range of int, as an int. On x87 it is stored as it stands, without
+// the switch to truncation a cast needs (a whole number converts exactly in any rounding mode).
+inline int IntegralToInt(long double v)
+{
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+    int r;
+    __asm__("fistpl %0" : "=m"(r) : "t"(v) : "st");
+    return r;
+#else
+    return static_cast<int>(v);
+#endif
+}
+
 } // namespace vl
 
 class TState {

@@ -169,6 +169,42 @@ qreal rayAngle(qreal cx, qreal cy, int x, int y)
 
 } // namespace
 
+namespace {
+
+// QPainter takes every new pen, brush and background as a state change, to be set up again
+// before the next drawing even when it equals the one in use; these leave an equal one alone.
+void setPen(QPainter &p, const QPen &pen)
+{
+    if (!(p.pen() == pen))
+        p.setPen(pen);
+}
+
+void setBrush(QPainter &p, const QBrush &brush)
+{
+    if (!(p.brush() == brush))
+        p.setBrush(brush);
+}
+
+void setBrushOrigin(QPainter &p, QPoint origin)
+{
+    if (p.brushOrigin() != origin)
+        p.setBrushOrigin(origin);
+}
+
+void setBackground(QPainter &p, const QBrush &brush)
+{
+    if (!(p.background() == brush))
+        p.setBackground(brush);
+}
+
+void setBackgroundMode(QPainter &p, Qt::BGMode mode)
+{
+    if (p.backgroundMode() != mode)
+        p.setBackgroundMode(mode);
+}
+
+} // namespace
+
 QImage TQtCanvas::MakeImage(int width, int height)
 {
     QImage img(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
@@ -231,16 +267,16 @@ void TQtCanvas::applyMode()
     m_painter->setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
                                          : QPainter::CompositionMode_SourceOver);
     const TBkMode bk = EffectiveBkMode();
-    m_painter->setBackgroundMode(bk == bkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    setBackgroundMode(*m_painter, bk == bkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
     // A hatched brush made opaque shows the inverse of its colour between the hatch lines.
     const TColor bkColor = Brush.Style == bsSolid ? Brush.Color : (~Brush.Color & 0xFFFFFF);
-    m_painter->setBackground(TColorToQColor(bkColor));
+    setBackground(*m_painter, QBrush(TColorToQColor(bkColor)));
 }
 
 void TQtCanvas::applyPen(bool outline)
 {
     if (!outline || Pen.Style == psClear) {
-        m_painter->setPen(Qt::NoPen);
+        setPen(*m_painter, QPen(Qt::NoPen));
         return;
     }
     const int width = std::clamp(Pen.Width, 1, 10000);
@@ -265,32 +301,32 @@ void TQtCanvas::applyPen(bool outline)
     case psDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
     default: break;
     }
-    m_painter->setPen(pen);
+    setPen(*m_painter, pen);
 }
 
 void TQtCanvas::applyBrush(bool fill)
 {
     if (!fill) {
-        m_painter->setBrush(Qt::NoBrush);
+        setBrush(*m_painter, QBrush(Qt::NoBrush));
         return;
     }
     if (!Brush.Bitmap.isNull()) {
-        m_painter->setBrush(QBrush(Brush.Bitmap));
-        m_painter->setBrushOrigin(0, 0);
+        setBrush(*m_painter, QBrush(Brush.Bitmap));
+        setBrushOrigin(*m_painter, QPoint(0, 0));
         return;
     }
     const QColor c = TColorToQColor(Brush.Color);
     switch (Brush.Style) {
-    case bsSolid: m_painter->setBrush(QBrush(c, Qt::SolidPattern)); break;
-    case bsClear: m_painter->setBrush(Qt::NoBrush); break;
-    case bsHorizontal: m_painter->setBrush(QBrush(c, Qt::HorPattern)); break;
-    case bsVertical: m_painter->setBrush(QBrush(c, Qt::VerPattern)); break;
-    case bsFDiagonal: m_painter->setBrush(QBrush(c, Qt::FDiagPattern)); break;
-    case bsBDiagonal: m_painter->setBrush(QBrush(c, Qt::BDiagPattern)); break;
-    case bsCross: m_painter->setBrush(QBrush(c, Qt::CrossPattern)); break;
-    case bsDiagCross: m_painter->setBrush(QBrush(c, Qt::DiagCrossPattern)); break;
+    case bsSolid: setBrush(*m_painter, QBrush(c, Qt::SolidPattern)); break;
+    case bsClear: setBrush(*m_painter, QBrush(Qt::NoBrush)); break;
+    case bsHorizontal: setBrush(*m_painter, QBrush(c, Qt::HorPattern)); break;
+    case bsVertical: setBrush(*m_painter, QBrush(c, Qt::VerPattern)); break;
+    case bsFDiagonal: setBrush(*m_painter, QBrush(c, Qt::FDiagPattern)); break;
+    case bsBDiagonal: setBrush(*m_painter, QBrush(c, Qt::BDiagPattern)); break;
+    case bsCross: setBrush(*m_painter, QBrush(c, Qt::CrossPattern)); break;
+    case bsDiagCross: setBrush(*m_painter, QBrush(c, Qt::DiagCrossPattern)); break;
     }
-    m_painter->setBrushOrigin(0, 0);
+    setBrushOrigin(*m_painter, QPoint(0, 0));
 }
 
 bool TQtCanvas::rasterImage() const
@@ -330,7 +366,7 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
         far = far || std::abs(p.x()) > 65536 || std::abs(p.y()) > 65536;
     if (!rasterImage() || Pen.Width > 1 || far) {
         applyPen(true);
-        m_painter->setBrush(Qt::NoBrush);
+        setBrush(*m_painter, QBrush(Qt::NoBrush));
         if (closed)
             m_painter->drawPolygon(points.data(), int(std::min<size_t>(n, INT32_MAX)));
         else
@@ -410,14 +446,14 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
         }
         return;
     }
-    m_painter->setBrush(Qt::NoBrush);
+    setBrush(*m_painter, QBrush(Qt::NoBrush));
     QPen pen(TColorToQColor(Pen.Color), 1);
     pen.setCosmetic(true);
-    m_painter->setPen(pen);
+    setPen(*m_painter, pen);
     m_painter->drawPoints(on.data(), int(on.size()));
     if (!gap.empty() && EffectiveBkMode() == bkOpaque) {
         pen.setColor(m_painter->background().color());
-        m_painter->setPen(pen);
+        setPen(*m_painter, pen);
         m_painter->drawPoints(gap.data(), int(gap.size()));
     }
 }
@@ -433,8 +469,9 @@ bool TQtCanvas::mayReachDevice(std::span<const QPoint> points) const
         y0 = std::min(y0, p.y());
         y1 = std::max(y1, p.y());
     }
-    // A fill stays inside the box of its points.
-    return x1 >= 0 && y1 >= 0 && x0 < m_device->width() && y0 < m_device->height();
+    // A fill stays inside the box of its points, an outline within its pen's width of it.
+    const int m = Pen.Style == psClear ? 0 : std::clamp(Pen.Width, 1, 10000);
+    return x1 + m >= 0 && y1 + m >= 0 && x0 - m < m_device->width() && y0 - m < m_device->height();
 }
 
 QImage *TQtCanvas::directImage() const
@@ -458,19 +495,19 @@ void TQtCanvas::doLine(QPoint from, QPoint to)
 
 void TQtCanvas::doPolyline(std::span<const QPoint> points)
 {
-    if (!painter())
+    if (!painter() || !mayReachDevice(points))
         return;
     strokePath(points, false);
 }
 
 void TQtCanvas::doPolygon(std::span<const QPoint> points)
 {
-    if (!painter())
+    if (!painter() || !mayReachDevice(points))
         return;
     applyMode();
     applyPen(false);
     applyBrush(true);
-    if ((Brush.Style != bsClear || !Brush.Bitmap.isNull()) && mayReachDevice(points))
+    if (Brush.Style != bsClear || !Brush.Bitmap.isNull())
         m_painter->drawPolygon(points.data(), int(std::min<size_t>(points.size(), INT32_MAX)), Qt::OddEvenFill);
     strokePath(points, true);
 }
