@@ -70,26 +70,7 @@ long double extendedFromBytesPortable(const uint8_t *bytes)
 
 namespace {
 
-constexpr bool kX87 = VL_EXTENDED_X87 && std::numeric_limits<long double>::digits == 64
-                      && std::numeric_limits<long double>::max_exponent == 16384 && sizeof(long double) >= 10;
-
-} // namespace
-
-bool extendedFastPath() { return kX87; }
-
-namespace {
-
-// The encoding of the ten bytes at p is one the processor itself produces for a value that is
-// not NaN: an integer bit that matches the exponent, or infinity.
-bool canonical(const uint8_t *p)
-{
-    const unsigned exponent = (unsigned(p[8]) | (unsigned(p[9]) << 8)) & 0x7FFFu;
-    uint64_t significand;
-    std::memcpy(&significand, p, 8);
-    if (exponent == 0x7FFF)
-        return significand == kIntegerBit;
-    return ((significand & kIntegerBit) != 0) == (exponent != 0);
-}
+constexpr bool kX87 = extendedFastPath();
 
 } // namespace
 
@@ -97,7 +78,7 @@ void extendedStore(const long double &x, uint8_t *out)
 {
     if constexpr (kX87) {
         const uint8_t *p = reinterpret_cast<const uint8_t *>(&x);
-        if (canonical(p)) [[likely]] {
+        if (extendedCanonical(p)) [[likely]] {
             std::memcpy(out, p, 10);
             return;
         }
@@ -109,7 +90,7 @@ void extendedStore(const long double &x, uint8_t *out)
 void extendedLoad(const uint8_t *in, long double &x)
 {
     if constexpr (kX87) {
-        if (canonical(in)) [[likely]] {
+        if (extendedCanonical(in)) [[likely]] {
             std::memcpy(&x, in, 10);
             return;
         }

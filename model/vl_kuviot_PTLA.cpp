@@ -121,20 +121,22 @@ void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
 
 TXYZLista LuePisteet(TStreamReader &r, bool tagit)
 {
-    // The vertices are gathered in a buffer kept between calls, so that the list itself is
-    // allocated once at its exact size.
+    // The vertices are gathered in slots kept between calls (each field is written, so a slot
+    // needs no clearing), and the list itself is allocated once at its exact size.
     static thread_local TXYZLista kerays;
-    kerays.clear();
+    size_t n = 0;
     r.ReadListBegin();
     while (!r.EndOfList()) {
-        XYZ_Type &p = kerays.emplace_back();
+        if (n == kerays.size())
+            kerays.emplace_back();
+        XYZ_Type &p = kerays[n];
         LueXYZ(r, p);
-        if (tagit)
-            p.T = r.ReadInteger();
+        p.T = tagit ? r.ReadInteger() : 0;
+        ++n;
     }
     r.ReadListEnd();
-    TXYZLista L(kerays.begin(), kerays.end());
-    if (kerays.capacity() > 65536) // a huge list once does not stay held
+    TXYZLista L(kerays.begin(), kerays.begin() + std::ptrdiff_t(n));
+    if (kerays.size() > 65536) // a huge list once does not stay held
         TXYZLista().swap(kerays);
     return L;
 }

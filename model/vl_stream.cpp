@@ -122,10 +122,31 @@ int AskStreamFailureQuestion()
 
 // ---------------------------------------------------------------- writer
 
+void TStreamWriter::sync() const
+{
+    if (!m_buf)
+        return;
+    m_data.resize(m_len);
+    m_buf = nullptr;
+    m_cap = m_len;
+}
+
+void TStreamWriter::makeRoom(qsizetype n)
+{
+    sync();
+    const qsizetype cap = std::max<qsizetype>(2 * m_data.capacity(), m_len + n + 256);
+    m_data.reserve(cap);
+    m_data.resize(cap); // the new bytes are left as they are: written before they are kept
+    m_buf = m_data.data();
+    m_cap = cap;
+}
+
 QByteArray TStreamWriter::TakeData()
 {
+    sync();
     QByteArray out;
     out.swap(m_data);
+    m_len = m_cap = 0;
     return out;
 }
 
@@ -138,7 +159,7 @@ void TStreamWriter::writeLE(uint64_t v, int bytes)
 
 void TStreamWriter::WriteRootObject(const TStreamable &obj)
 {
-    m_data.append("TPF0", 4);
+    appendBytes("TPF0", 4);
     WriteObjectBody(obj);
 }
 
@@ -184,7 +205,11 @@ void TStreamWriter::WriteFloat(const long double &v)
 {
     char *b = grow(11);
     b[0] = char(vaExtended);
-    vl::extendedStore(v, reinterpret_cast<uint8_t *>(b + 1));
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(&v);
+    if (vl::extendedFastPath() && vl::extendedCanonical(p)) [[likely]]
+        std::memcpy(b + 1, p, 10);
+    else
+        vl::extendedStore(v, reinterpret_cast<uint8_t *>(b + 1));
 }
 
 void TStreamWriter::WriteBoolean(bool v) { WriteValueType(v ? vaTrue : vaFalse); }
@@ -212,7 +237,7 @@ void TStreamWriter::WriteText(const QString &text)
             WriteValueType(vaLString);
             writeLE(uint64_t(b), 4);
         }
-        m_data.append(utf8);
+        appendBytes(utf8.constData(), utf8.size());
         return;
     }
     WriteValueType(vaWString);
@@ -228,7 +253,7 @@ void TStreamWriter::WriteRawText(const QString &text)
     if (bytes.size() > MaxRawTextChars)
         bytes.truncate(MaxRawTextChars);
     WriteByte(uint8_t(bytes.size()));
-    m_data.append(bytes);
+    appendBytes(bytes.constData(), bytes.size());
 }
 
 void TStreamWriter::WriteShortString(const QString &text)
@@ -241,7 +266,7 @@ void TStreamWriter::WriteShortString(const QString &text)
         utf8.truncate(n);
     }
     WriteByte(uint8_t(utf8.size()));
-    m_data.append(utf8);
+    appendBytes(utf8.constData(), utf8.size());
 }
 
 void TStreamWriter::WriteShortStringList(const QStringList &items)
@@ -317,7 +342,11 @@ int32_t TStreamReader::ReadInteger()
 void TStreamReader::ReadFloatTo(long double &v)
 {
     if (m_size - m_pos >= 11 && m_data[m_pos] == char(vaExtended)) [[likely]] {
-        vl::extendedLoad(reinterpret_cast<const uint8_t *>(m_data + m_pos + 1), v);
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(m_data + m_pos + 1);
+        if (vl::extendedFastPath() && vl::extendedCanonical(p)) [[likely]]
+            std::memcpy(&v, p, 10);
+        else
+            vl::extendedLoad(p, v);
         m_pos += 11;
         return;
     }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -124,8 +125,22 @@ int AskStreamFailureQuestion();
 class TStreamWriter {
 public:
     TStreamWriter() = default;
+    TStreamWriter(const TStreamWriter &o) : m_data(o.Data()), m_len(m_data.size()), m_cap(m_len) {}
+    TStreamWriter &operator=(const TStreamWriter &o)
+    {
+        if (this != &o) {
+            m_data = o.Data();
+            m_buf = nullptr;
+            m_len = m_cap = m_data.size();
+        }
+        return *this;
+    }
 
-    const QByteArray &Data() const { return m_data; }
+    const QByteArray &Data() const
+    {
+        sync();
+        return m_data;
+    }
     QByteArray TakeData();
 
     // "TPF0" and the body of obj with all its children.
@@ -150,22 +165,35 @@ public:
 
     void WriteValueType(TValueType t) { *grow(1) = char(t); }
     void WriteByte(uint8_t b) { *grow(1) = char(b); }
-    void WriteBytes(const QByteArray &bytes) { m_data.append(bytes); }
+    void WriteBytes(const QByteArray &bytes) { appendBytes(bytes.constData(), bytes.size()); }
 
     static constexpr int MaxRawTextChars = 251;
 
 private:
     void writeLE(uint64_t v, int bytes);
-    // n more bytes at the end of the data, to be filled in; the buffer grows by doubling.
+    // n more bytes at the end of the data, to be filled in. The bytes are written into the
+    // array's spare room (m_buf, m_len of m_cap); the array's own size is set only when its data
+    // are asked for, and writing after that starts a fresh room (so no shared copy is touched).
     char *grow(qsizetype n)
     {
-        const qsizetype s = m_data.size();
-        if (m_data.capacity() - s < n)
-            m_data.reserve(std::max<qsizetype>(2 * m_data.capacity(), s + n + 256));
-        m_data.resize(s + n);
-        return m_data.data() + s;
+        if (m_cap - m_len < n)
+            makeRoom(n);
+        char *p = m_buf + m_len;
+        m_len += n;
+        return p;
     }
-    QByteArray m_data;
+    void appendBytes(const char *p, qsizetype n)
+    {
+        if (n > 0)
+            std::memcpy(grow(n), p, size_t(n));
+    }
+    void makeRoom(qsizetype n);
+    void sync() const;
+
+    mutable QByteArray m_data;
+    mutable char *m_buf = nullptr;
+    mutable qsizetype m_len = 0;
+    mutable qsizetype m_cap = 0;
 };
 
 class TStreamReader {

@@ -675,3 +675,32 @@ TEST(ExtendedCodec, FastPathAgreesWithThePortableCodec)
     EXPECT_TRUE(vl::extendedFastPath());
 #endif
 }
+
+// The writer's buffer: data taken part way stay as they were while writing goes on, copies of
+// a writer are independent, and a long run of values comes out whole.
+TEST(StreamWriterBuffer, TakenDataAndCopiesStayUnchanged)
+{
+    TStreamWriter w;
+    w.WriteInteger(1);
+    const QByteArray alku = w.Data();
+    ASSERT_EQ(alku, QByteArray("\x02\x01", 2));
+    TStreamWriter kopio = w;
+    for (int i = 0; i < 100000; ++i)
+        w.WriteInteger(i);
+    kopio.WriteByte(7);
+    EXPECT_EQ(alku, QByteArray("\x02\x01", 2));
+    EXPECT_EQ(kopio.Data(), QByteArray("\x02\x01\x07", 3));
+
+    TStreamReader r(w.Data());
+    EXPECT_EQ(r.ReadInteger(), 1);
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(r.ReadInteger(), i);
+    EXPECT_TRUE(r.AtEnd());
+
+    const QByteArray kaikki = w.TakeData();
+    EXPECT_EQ(kaikki.size(), r.Size());
+    EXPECT_TRUE(w.Data().isEmpty());
+    w.WriteBoolean(true);
+    EXPECT_EQ(w.Data(), QByteArray(1, char(vaTrue)));
+    EXPECT_EQ(kaikki.size(), r.Size());
+}
