@@ -381,6 +381,7 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
     int left = pattern.empty() ? 0 : pattern[0];
     std::vector<QPoint> on, gap;
     const QRect bounds(0, 0, m_device->width(), m_device->height());
+    const int width = bounds.width(), height = bounds.height();
     const size_t segments = closed ? n : n - 1;
     const bool opaqueGaps = EffectiveBkMode() == bkOpaque;
     // Written straight into the pixels: the dash pixels as they come, the opaque gaps after
@@ -395,7 +396,7 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
         *d = notXor ? (~(src ^ *d) | 0xFF000000u) : src;
     };
     for (size_t i = 0; i < segments; ++i) {
-        const QPoint a = points[i], b = points[(i + 1) % n];
+        const QPoint a = points[i], b = points[i + 1 < n ? i + 1 : 0];
         const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
         const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
         int err = dx - dy, x = a.x(), y = a.y();
@@ -406,7 +407,7 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
                 int k = std::max(dx, dy) % periodOf(pattern);
                 while (k >= left) {
                     k -= left;
-                    phase = (phase + 1) % pattern.size();
+                    phase = phase + 1 < pattern.size() ? phase + 1 : 0;
                     left = pattern[phase];
                 }
                 left -= k;
@@ -414,8 +415,8 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
             continue;
         }
         for (int k = std::max(dx, dy); k > 0; --k) {
-            const bool dashOn = pattern.empty() || phase % 2 == 0;
-            if (bounds.contains(x, y)) {
+            const bool dashOn = pattern.empty() || (phase & 1) == 0;
+            if (x >= 0 && y >= 0 && x < width && y < height) {
                 if (!bits)
                     (dashOn ? on : gap).emplace_back(x, y);
                 else if (dashOn)
@@ -424,7 +425,7 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
                     gap.emplace_back(x, y);
             }
             if (!pattern.empty() && --left == 0) {
-                phase = (phase + 1) % pattern.size();
+                phase = phase + 1 < pattern.size() ? phase + 1 : 0;
                 left = pattern[phase];
             }
             const int e2 = 2 * err;
