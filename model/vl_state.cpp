@@ -124,10 +124,8 @@ void TState::ClampBox(int &lo, int &hi)
     }
 }
 
-QPoint TState::XYZ_to_XY(const XYZ_Type &P) const
+QPoint TState::rajattu(long double x, long double y)
 {
-    long double x = vl::RoundHalfEven((P.X - KS->WMinXYZ.X) * KS->WZoom);
-    long double y = vl::RoundHalfEven(KS->WkokoXY.y() - (P.Y - KS->WMinXYZ.Y) * KS->WZoom);
     // NaN counts as beyond the upper edge, so every comparison below is defined.
     if (std::isnan(x))
         x = HUGE_VALL;

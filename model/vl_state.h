@@ -152,7 +152,15 @@ public:
     void talletetut_arvot_palautetaan(); // exchanges current and saved view when one is saved
 
     // Map point to pixel, rounded half to even and clamped to a corner of the pixel box.
-    QPoint XYZ_to_XY(const XYZ_Type &P) const;
+    QPoint XYZ_to_XY(const XYZ_Type &P) const
+    {
+        const long double x = vl::RoundHalfEven((P.X - KS->WMinXYZ.X) * KS->WZoom);
+        const long double y = vl::RoundHalfEven(KS->WkokoXY.y() - (P.Y - KS->WMinXYZ.Y) * KS->WZoom);
+        // Every pixel box of ClampBox holds [-1000, 2000] on both axes.
+        if (x >= -1000 && x <= 2000 && y >= -1000 && y <= 2000) [[likely]]
+            return QPoint(vl::IntegralToInt(x), vl::IntegralToInt(y));
+        return rajattu(x, y);
+    }
     // Pixel to map point (Z and T 0).
     XYZ_Type XY_to_XYZ(const QPoint &P) const;
     long double XYZmitta_to_XYmitta(long double e) const; // metres to pixels
@@ -188,6 +196,8 @@ public:
 
 private:
     void centreZoom(long double zoom, bool setMax);
+    // The pixel of the rounded x and y within the pixel box now in force, or its corner.
+    static QPoint rajattu(long double x, long double y);
 };
 
 // The one central state, created by the main window (not owned here); null before that.
