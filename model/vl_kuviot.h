@@ -367,7 +367,6 @@ private:
     void drawParts(TCanvas &C);
 
     std::vector<std::unique_ptr<TCData>> m_parts;
-
 };
 
 // Registers TKuvio for streaming (the parts register in their own modules).
