@@ -101,7 +101,9 @@ long double suoraEtaisyys(const XYZ_Type &A, const XYZ_Type &B, const XYZ_Type &
 struct TKuvioHakuIndeksi {
     struct Laatikko {
         long double x0, y0, x1, y1;
+        double dx0, dy0, dx1, dy1; // the same in double, for the quick test
         bool kaytettava;
+        bool nopea; // the quick test may be used: coordinates within +-1e9
     };
     uint64_t muutokset = 0;
     uint64_t kuviot = 0;
@@ -133,19 +135,23 @@ const TKuvioHakuIndeksi &hakuIndeksi(const TTaso &t)
     for (size_t i = 0; i < t.Kuviot.size(); ++i) {
         TKuvioHakuIndeksi::Laatikko &l = ix->laatikot[i];
         l.kaytettava = t.Kuviot[i]->HakuLaatikko(l.x0, l.y0, l.x1, l.y1);
+        l.nopea = l.kaytettava && std::fabs(l.x0) < 1e9L && std::fabs(l.x1) < 1e9L && std::fabs(l.y0) < 1e9L
+                  && std::fabs(l.y1) < 1e9L;
+        l.dx0 = l.nopea ? double(l.x0) : 0;
+        l.dy0 = l.nopea ? double(l.y0) : 0;
+        l.dx1 = l.nopea ? double(l.x1) : 0;
+        l.dy1 = l.nopea ? double(l.y1) : 0;
     }
     return *ix;
 }
 
-// False only when the figure certainly has no hit at pixel P: every part is an area or a line
-// part, and P lies more than 6 pixels outside the box of all points those parts test (vertices,
-// identifier and label points). Their hits (a point within 4 pixels, an edge within 4 pixels,
-// the inside of the ring) all lie inside that box widened by 5 pixels. Boxes that reach beyond
-// the pixel clamp box are not used, since clamped points move to a corner.
+// The view a search tests the boxes against.
 struct THakuNakyma {
     bool kaytossa = false; // a view to test against
     long double z = 1, minX = 0, minY = 0, H = 0;
     int lo = 0, hi = 0;
+    bool nopea = false; // the quick test may be used: zoom in (0, 1e4], corner within +-1e9
+    double dz = 1, dminX = 0, dminY = 0, dH = 0;
 };
 
 THakuNakyma hakuNakyma()
@@ -160,9 +166,37 @@ THakuNakyma hakuNakyma()
     n.minY = ks.WMinXYZ.Y;
     n.H = ks.WkokoXY.y();
     TState::ClampBox(n.lo, n.hi);
+    n.nopea = n.z > 0 && n.z <= 1e4L && std::fabs(n.minX) < 1e9L && std::fabs(n.minY) < 1e9L;
+    n.dz = double(n.z);
+    n.dminX = double(n.minX);
+    n.dminY = double(n.minY);
+    n.dH = double(n.H);
     return n;
 }
 
+// True only when voiOsua is certainly false, found in double arithmetic: with the zoom and the
+// coordinates bounded as nopea requires, each pixel edge is within 0.01 pixels of its
+// long-double value, and the test keeps a margin of 0.25 pixels on every comparison.
+bool varmastiOhi(const TKuvioHakuIndeksi::Laatikko &b, const THakuNakyma &n, QPoint P)
+{
+    if (!n.nopea || !b.nopea)
+        return false;
+    constexpr double e = 0.25;
+    const double vasen = (b.dx0 - n.dminX) * n.dz, oikea = (b.dx1 - n.dminX) * n.dz;
+    const double yla = n.dH - (b.dy1 - n.dminY) * n.dz;
+    const double ala = n.dH - (b.dy0 - n.dminY) * n.dz;
+    const double lo = n.lo + 1 + e, hi = n.hi - 1 - e;
+    if (!(vasen > lo && vasen < hi && oikea > lo && oikea < hi && yla > lo && yla < hi && ala > lo && ala < hi))
+        return false;
+    constexpr double vara = 6 + e;
+    return P.x() < vasen - vara || P.x() > oikea + vara || P.y() < yla - vara || P.y() > ala + vara;
+}
+
+// False only when the figure certainly has no hit at pixel P: every part is an area or a line
+// part, and P lies more than 6 pixels outside the box of all points those parts test (vertices,
+// identifier and label points). Their hits (a point within 4 pixels, an edge within 4 pixels,
+// the inside of the ring) all lie inside that box widened by 5 pixels. Boxes that reach beyond
+// the pixel clamp box are not used, since clamped points move to a corner.
 bool voiOsua(const TKuvioHakuIndeksi::Laatikko &b, const THakuNakyma &n, QPoint P)
 {
     if (!n.kaytossa || !b.kaytettava)
@@ -354,7 +388,7 @@ bool TTaso::EtsiKuvio(TKuvio *&TK, QPoint P, bool YNEdit)
     const TKuvioHakuIndeksi &ix = hakuIndeksi(*this);
     const THakuNakyma nakyma = hakuNakyma();
     for (size_t i = Kuviot.size(); i-- > 0;) {
-        if (!voiOsua(ix.laatikot[i], nakyma, P))
+        if (varmastiOhi(ix.laatikot[i], nakyma, P) || !voiOsua(ix.laatikot[i], nakyma, P))
             continue;
         TKuvio &k = *Kuviot[i];
         XYZ_Type xyz;

@@ -339,10 +339,10 @@ TEST_F(TasoPiirto, SearchBoxesFollowEditsUndoAndRedo)
     t.Status = 1;
     TKuvio *ala = t.AddKuvio(ViivaKuvio({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, QStringLiteral("ALUE")));
     TKuvio *viiva = t.AddKuvio(ViivaKuvio({{500, 500}, {600, 650}, {620, 900}}));
-    const auto samaKuinOsumat = [&t](const char *vaihe) {
+    const auto samaKuinOsumat = [&t](const char *vaihe, int askel = 10) {
         SCOPED_TRACE(vaihe);
-        for (int x = 0; x < 1000; x += 10)
-            for (int y = 0; y < 1000; y += 10) {
+        for (int x = 0; x < 1000; x += askel)
+            for (int y = 0; y < 1000; y += askel) {
                 const QPoint P(x, y);
                 TKuvio *odotus = nullptr;
                 for (auto it = t.Kuviot.rbegin(); it != t.Kuviot.rend() && !odotus; ++it) {
@@ -397,6 +397,11 @@ TEST_F(TasoPiirto, SearchBoxesFollowEditsUndoAndRedo)
     EXPECT_EQ(loytyy(QPoint(340, 690)), uusi);
     t.Kuviot.erase(t.Kuviot.begin());
     samaKuinOsumat("figure removed");
+
+    // A zoom and a corner off the whole numbers put box edges between pixels.
+    g_State->KS->WZoom = 0.73L;
+    g_State->KS->WMinXYZ = piste(-3.3L, 7.1L);
+    samaKuinOsumat("fractional view", 3);
 }
 
 TEST_F(TasoPiirto, PagesHideGrowthOrCompartmentLayersFromTheSearch)
