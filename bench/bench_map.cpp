@@ -1,7 +1,9 @@
-// A map whose layer holds 20,000 area figures of 50 vertices each: writing and reading its layer
-// file (bytes per second), painting it whole into a 1920x1080 image, and finding the figure under
-// a point when that figure is the last one the search reaches. The goal is well under a second
-// for each on one core.
+// A map whose layer holds 20,000 area figures of 50 vertices each (a 41 MB layer file), on one
+// core: opening it (< 60 ms), painting it whole into a 1920x1080 image (< 100 ms), painting a
+// window at 10 pixels a metre where most figures are outside it (< 20 ms), finding the figure
+// under a point when it is the last one the search reaches (< 1 ms), saving it with its atomic
+// file replacement (< 120 ms), and the heap an opened map holds: steady <= 70 bytes a vertex,
+// the peak while opening <= steady + the file's size.
 #include "model/vl_alustus.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
@@ -16,7 +18,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <malloc.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -118,6 +123,26 @@ void BM_PaintWholeMap(benchmark::State &st)
     }
 }
 
+// A 1920x1080 window at 10 pixels a metre over the middle of the map: a handful of figures in
+// view, the rest to be passed over.
+void BM_PaintWindow(benchmark::State &st)
+{
+    Kartta &k = kartta();
+    const TKarttaState vanha = *k.state.KS;
+    k.state.KS->WZoom = 10;
+    k.state.KS->WMinXYZ.X = 3400000.0L + 5000;
+    k.state.KS->WMinXYZ.Y = 6800000.0L + 2500;
+    QImage kuva(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : st) {
+        kuva.fill(Qt::white);
+        TQtCanvas C(&kuva);
+        k.tasot.Draw(C);
+        C.Flush();
+        benchmark::DoNotOptimize(kuva.constBits());
+    }
+    *k.state.KS = vanha;
+}
+
 void BM_FindFigureUnderPoint(benchmark::State &st)
 {
     Kartta &k = kartta();
@@ -166,11 +191,64 @@ void BM_OpenMap(benchmark::State &st)
     st.SetBytesProcessed(int64_t(st.iterations()) * k.tiedosto.size());
 }
 
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Resident size and its high-water mark, in bytes.
+size_t statusKb(const char *field)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind(field, 0) == 0)
+            return size_t(std::stoull(line.substr(std::string(field).size()))) * 1024;
+    return 0;
+}
+
+// The heap an opened map holds afterwards (steady) and the most it took while opening (peak, by
+// the resident size's high-water mark), per vertex; the file's own size per vertex beside them.
+void BM_OpenMapMemory(benchmark::State &st)
+{
+    Kartta &k = kartta();
+    if (!k.tasot.Talleta()) {
+        st.SkipWithError("save failed");
+        return;
+    }
+    const QString tied = k.state.KarttaFile;
+    const double pisteet = double(kKuviot) * kPisteet;
+    double steady = 0, peak = 0;
+    for (auto _ : st) {
+        malloc_trim(0);
+        const size_t heap0 = heapInUse();
+        { std::ofstream("/proc/self/clear_refs") << "5"; } // restarts the high-water mark
+        const size_t rss0 = statusKb("VmRSS:");
+        auto tasot = std::make_unique<TTasot>();
+        g_Tasot = tasot.get();
+        if (!tasot->Read_Kartta(tied))
+            st.SkipWithError("map did not open");
+        tasot->Read();
+        const size_t heap1 = heapInUse();
+        const size_t hwm = statusKb("VmHWM:");
+        steady = double(heap1 - heap0) / pisteet;
+        peak = double(hwm > rss0 ? hwm - rss0 : 0) / pisteet;
+        g_Tasot = &k.tasot;
+        tasot.reset();
+    }
+    st.counters["steady_B_per_vertex"] = steady;
+    st.counters["peak_B_per_vertex"] = peak;
+    st.counters["file_B_per_vertex"] = double(k.tiedosto.size()) / pisteet;
+}
+
 BENCHMARK(BM_SaveMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLayerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWholeMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindFigureUnderPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMapMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "model/vl_extended.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace vl {
 namespace {
@@ -11,7 +14,7 @@ constexpr uint64_t kIntegerBit = uint64_t(1) << 63;
 
 } // namespace
 
-ExtendedBytes extendedToBytes(long double x)
+ExtendedBytes extendedToBytesPortable(long double x)
 {
     const bool negative = std::signbit(x);
     uint64_t significand = 0;
@@ -43,7 +46,7 @@ ExtendedBytes extendedToBytes(long double x)
     return b;
 }
 
-long double extendedFromBytes(const uint8_t *bytes)
+long double extendedFromBytesPortable(const uint8_t *bytes)
 {
     uint64_t significand = 0;
     for (int i = 7; i >= 0; --i)
@@ -63,6 +66,68 @@ long double extendedFromBytes(const uint8_t *bytes)
         v = std::ldexp(static_cast<long double>(significand), exponent - kBias - 63);
     }
     return std::copysign(v, negative ? -1.0L : 1.0L);
+}
+
+namespace {
+
+constexpr bool kX87 = extendedFastPath();
+
+} // namespace
+
+void extendedStore(const long double &x, uint8_t *out)
+{
+    if constexpr (kX87) {
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(&x);
+        if (extendedCanonical(p)) [[likely]] {
+            std::memcpy(out, p, 10);
+            return;
+        }
+    }
+    const ExtendedBytes b = extendedToBytesPortable(x);
+    std::memcpy(out, b.data(), 10);
+}
+
+void extendedLoad(const uint8_t *in, long double &x)
+{
+    if constexpr (kX87) {
+        if (extendedCanonical(in)) [[likely]] {
+            std::memcpy(&x, in, 10);
+            return;
+        }
+    }
+    x = extendedFromBytesPortable(in);
+}
+
+ExtendedBytes extendedToBytes(long double x)
+{
+    if constexpr (kX87) {
+        // The portable codec writes one quiet NaN per sign; the other values are their own bytes.
+        if (x != x) [[unlikely]]
+            return extendedToBytesPortable(x);
+        ExtendedBytes b;
+        std::memcpy(b.data(), &x, 10);
+        return b;
+    } else {
+        return extendedToBytesPortable(x);
+    }
+}
+
+long double extendedFromBytes(const uint8_t *bytes)
+{
+    if constexpr (kX87) {
+        const unsigned se = unsigned(bytes[8]) | (unsigned(bytes[9]) << 8);
+        const unsigned exponent = se & 0x7FFFu;
+        // An explicit integer bit that matches the exponent is the normal encoding; the
+        // others (unnormals, pseudo-denormals, NaN, infinity) go by value through the portable codec.
+        const bool integerBit = (bytes[7] & 0x80) != 0;
+        if (exponent == 0x7FFF || integerBit != (exponent != 0)) [[unlikely]]
+            return extendedFromBytesPortable(bytes);
+        long double v = 0;
+        std::memcpy(&v, bytes, 10);
+        return v;
+    } else {
+        return extendedFromBytesPortable(bytes);
+    }
 }
 
 } // namespace vl

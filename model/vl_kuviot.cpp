@@ -1,11 +1,14 @@
 #include "model/vl_kuviot.h"
 
 #include "model/vl_asetukset.h"
+#include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
 #include "platform/vl_format.h"
 
 #include <algorithm>
 #include <utility>
+
+uint64_t g_KuvioMuutokset = 0;
 
 // ============================================================================================
 // TCData
@@ -84,6 +87,7 @@ TCData *TKuvio::AddPart(std::unique_ptr<TCData> part)
         return nullptr;
     part->SetOwner(this);
     m_parts.push_back(std::move(part));
+    ++g_KuvioMuutokset;
     return m_parts.back().get();
 }
 
@@ -426,13 +430,13 @@ bool TKuvio::CheckKuvioLinkki(const QString &KT) const
 void TKuvio::SetHide()
 {
     YNHide = true;
-    Muutos = true;
+    SetMuutos(true);
 }
 
 void TKuvio::SetNoHide()
 {
     YNHide = false;
-    Muutos = true;
+    SetMuutos(true);
 }
 
 bool TKuvio::edit_o_point_yn() const { return edit_o && edit_o->AsPointData(); }
@@ -543,7 +547,7 @@ bool TKuvio::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
     o_move_new = XYZ_new;
     for (const auto &p : m_parts)
         p->move(XYZ_old, XYZ_new);
-    Muutos = true;
+    SetMuutos(true);
     return true;
 }
 
@@ -565,7 +569,7 @@ void TKuvio::o_point_cp_move(TCanvas &C, QPoint P)
         edit_o->point_set(KuvioKarttaPiste(P));
     Draw(C);
     C.Pen.Mode = pmCopy;
-    Muutos = true;
+    SetMuutos(true);
 }
 
 void TKuvio::o_point_to_line_cp_add(TCanvas &C, QPoint P)
@@ -576,7 +580,7 @@ void TKuvio::o_point_to_line_cp_add(TCanvas &C, QPoint P)
         edit_o->point_to_line_add(KuvioKarttaPiste(P));
     Draw(C);
     C.Pen.Mode = pmCopy;
-    Muutos = true;
+    SetMuutos(true);
 }
 
 void TKuvio::o_point_cp_del(TCanvas &C, QPoint P)
@@ -587,18 +591,18 @@ void TKuvio::o_point_cp_del(TCanvas &C, QPoint P)
         edit_o->point_del();
     Draw(C);
     C.Pen.Mode = pmCopy;
-    Muutos = true;
+    SetMuutos(true);
 }
 
 bool TKuvio::o_point_xy_set(const XYZ_Type &XYZ)
 {
-    Muutos = true;
+    SetMuutos(true);
     return edit_o ? edit_o->point_set(XYZ) : false;
 }
 
 void TKuvio::o_point_xy_get(XYZ_Type &XYZ)
 {
-    Muutos = true;
+    SetMuutos(true);
     if (edit_o)
         edit_o->point_get(XYZ);
 }
@@ -616,13 +620,13 @@ bool TKuvio::o_color_set(TColor acolor) { return edit_o ? edit_o->color_set(acol
 
 bool TKuvio::o_edit_point_set(int32_t no)
 {
-    Muutos = true;
+    SetMuutos(true);
     return edit_o ? edit_o->Set_osui_piste(no) : false;
 }
 
 bool TKuvio::reset()
 {
-    Muutos = true;
+    SetMuutos(true);
     if (edit_o)
         edit_o->TunnusTeksti_Reset();
     return true;
@@ -633,7 +637,7 @@ bool TKuvio::yhdista_PL_pisteet()
     TCData *a = firstArea();
     if (!a)
         return false;
-    Muutos = true;
+    SetMuutos(true);
     return a->yhdista_PL_pisteet();
 }
 
@@ -642,7 +646,7 @@ bool TKuvio::PoistaTunnusPiste(QPoint P)
     TCData *g = firstGraph();
     if (!g)
         return false;
-    Muutos = true;
+    SetMuutos(true);
     const bool tulos = g->PoistaTunnusPiste(P);
     g->TunnusTeksti_Reset();
     return tulos;
@@ -651,13 +655,13 @@ bool TKuvio::PoistaTunnusPiste(QPoint P)
 bool TKuvio::EditTunnusPiste(QPoint P)
 {
     if (TCData *g = firstGraph()) {
-        Muutos = true;
+        SetMuutos(true);
         g->TunnusTeksti_Reset();
         return g->EditTunnusPiste(P);
     }
     TCData *a = firstArea();
     if (a && (CheckKuvioTyyppi_PL() || CheckKuvioTyyppi_MR())) {
-        Muutos = true;
+        SetMuutos(true);
         return a->EditTunnusPiste(P);
     }
     return false;
@@ -749,4 +753,41 @@ void RegisterKuvioClasses()
 {
     if (!IsStreamClassRegistered(QStringLiteral("TKuvio")))
         RegisterStreamClass(QStringLiteral("TKuvio"), [] { return std::make_unique<TKuvio>(); });
+}
+
+// ---- The box of the searches -----------------------------------------------------------------
+
+bool TKuvio::HakuLaatikko(long double &x0, long double &y0, long double &x1, long double &y1) const
+{
+    long double a0 = 1e300L, c0 = 1e300L, a1 = -1e300L, c1 = -1e300L;
+    auto ota = [&](const XYZ_Type &p) {
+        a0 = std::min(a0, p.X);
+        c0 = std::min(c0, p.Y);
+        a1 = std::max(a1, p.X);
+        c1 = std::max(c1, p.Y);
+    };
+    if (m_parts.empty())
+        return false;
+    for (const auto &osa : m_parts) {
+        if (TAreaData *a = osa->AsAreaData()) {
+            for (const XYZ_Type &p : a->PointList)
+                ota(p);
+            // An identifier or label point at (0, 0) is not set and never hit.
+            for (const XYZ_Type *p : {&a->TunnusPiste, &a->TekstiPiste})
+                if (p->X != 0 || p->Y != 0)
+                    ota(*p);
+        } else if (TPolyLineData *v = osa->AsPolyLineData()) {
+            for (const XYZ_Type &p : v->PointList)
+                ota(p);
+        } else {
+            return false;
+        }
+    }
+    if (!(a0 <= a1 && c0 <= c1))
+        return false;
+    x0 = a0;
+    y0 = c0;
+    x1 = a1;
+    y1 = c1;
+    return true;
 }

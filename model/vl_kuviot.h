@@ -156,6 +156,11 @@ private:
     TKuvio *m_owner = nullptr;
 };
 
+// Counts the edits of figures: every change mark (SetMuutos), added part and geometry edit of a
+// line or area part adds one. The box index a layer keeps for its searches is taken again after
+// any of them.
+extern uint64_t g_KuvioMuutokset;
+
 // A figure.
 class TKuvio : public TStreamable {
 public:
@@ -280,7 +285,11 @@ public:
     bool korkeusNaytolle_get() const { return (Param & 2) != 0; }
     // KT equals the link code followed by the growth-parcel letter, a-z without regard to case.
     bool CheckKuvioLinkki(const QString &KT) const;
-    void SetMuutos(bool YN) { Muutos = YN; }
+    void SetMuutos(bool YN)
+    {
+        Muutos = YN;
+        ++g_KuvioMuutokset;
+    }
     bool GetMuutos() const { return Muutos; }
     bool GetHide() const { return YNHide; }
     void SetHide();
@@ -290,6 +299,11 @@ public:
     bool edit_o_text_yn() const;
     bool edit_o_polyline_yn() const;
     bool edit_o_area_yn() const;
+
+    // The box [x0, x1] x [y0, y1] of every point the hit tests of the figure's line and area parts
+    // look at: the vertices and the identifier and label points that are set (not (0, 0)).
+    // False when a part is of another kind or there is no point.
+    bool HakuLaatikko(long double &x0, long double &y0, long double &x1, long double &y1) const;
 
     // ---- Bounding box and measures.
     void Reset_MinMaxXYZ();

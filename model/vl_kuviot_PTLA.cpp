@@ -92,8 +92,8 @@ void KirjoitaXY(TStreamWriter &w, const XYZ_Type &p)
 
 void LueXY(TStreamReader &r, XYZ_Type &p)
 {
-    p.X = r.ReadFloat();
-    p.Y = r.ReadFloat();
+    r.ReadFloatTo(p.X);
+    r.ReadFloatTo(p.Y);
 }
 
 void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p)
@@ -105,7 +105,7 @@ void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p)
 void LueXYZ(TStreamReader &r, XYZ_Type &p)
 {
     LueXY(r, p);
-    p.Z = r.ReadFloat();
+    r.ReadFloatTo(p.Z);
 }
 
 void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
@@ -121,16 +121,23 @@ void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
 
 TXYZLista LuePisteet(TStreamReader &r, bool tagit)
 {
-    TXYZLista L;
+    // The vertices are gathered in slots kept between calls (each field is written, so a slot
+    // needs no clearing), and the list itself is allocated once at its exact size.
+    static thread_local TXYZLista kerays;
+    size_t n = 0;
     r.ReadListBegin();
     while (!r.EndOfList()) {
-        XYZ_Type p;
+        if (n == kerays.size())
+            kerays.emplace_back();
+        XYZ_Type &p = kerays[n];
         LueXYZ(r, p);
-        if (tagit)
-            p.T = r.ReadInteger();
-        L.push_back(p);
+        p.T = tagit ? r.ReadInteger() : 0;
+        ++n;
     }
     r.ReadListEnd();
+    TXYZLista L(kerays.begin(), kerays.begin() + std::ptrdiff_t(n));
+    if (kerays.size() > 65536) // a huge list once does not stay held
+        TXYZLista().swap(kerays);
     return L;
 }
 
@@ -145,6 +152,7 @@ std::vector<QPoint> Pikselit(const TXYZLista &L)
 
 void SiirraPisteet(TXYZLista &L, long double dx, long double dy)
 {
+    ++g_KuvioMuutokset;
     for (XYZ_Type &p : L) {
         p.X += dx;
         p.Y += dy;
@@ -158,6 +166,7 @@ bool JokinAidanSisalla(const TXYZLista &L)
 
 bool PoistaPiste(TXYZLista &L, int32_t &osu)
 {
+    ++g_KuvioMuutokset;
     if (osu < 0 || osu >= int32_t(L.size()))
         return false;
     L.erase(L.begin() + osu);

@@ -55,6 +55,7 @@ void TAreaData::WriteData(TStreamWriter &w) const
 
 void TAreaData::ReadData(TStreamReader &r)
 {
+    ++g_KuvioMuutokset;
     int32_t h[4];
     for (int32_t &v : h)
         v = r.ReadInteger();
@@ -101,6 +102,7 @@ void TAreaData::ReadData(TStreamReader &r)
 
 void TAreaData::ClearPoints()
 {
+    ++g_KuvioMuutokset;
     PointList.clear();
     OsuPiste = OsuViiva = -1;
 }
@@ -278,6 +280,7 @@ bool TAreaData::Osuiko_Kokonaan_Hae_PL()
 
 void TAreaData::SetMinXYZ(bool YNLisaa, const XYZ_Type &Min)
 {
+    ++g_KuvioMuutokset;
     const long double s = YNLisaa ? 1 : -1;
     SiirraPisteet(PointList, s * Min.X, s * Min.Y);
 }
@@ -321,6 +324,7 @@ TKuvioParam *TAreaData::param_get()
 
 bool TAreaData::param_set(const TKuvioParam &aparam)
 {
+    ++g_KuvioMuutokset;
     if (!Param.set_value(aparam))
         return false;
     // The list drawn is always the part's own.
@@ -336,6 +340,7 @@ bool TAreaData::color_set(TColor acolor)
 
 bool TAreaData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 {
+    ++g_KuvioMuutokset;
     const long double dx = XYZ_new.X - XYZ_old.X;
     const long double dy = XYZ_new.Y - XYZ_old.Y;
     SiirraPisteet(PointList, dx, dy);
@@ -350,6 +355,7 @@ bool TAreaData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 
 bool TAreaData::point_del()
 {
+    ++g_KuvioMuutokset;
     if (!PoistaPiste(PointList, OsuPiste))
         return false;
     OwnerMuutos();
@@ -358,6 +364,7 @@ bool TAreaData::point_del()
 
 bool TAreaData::point_set(const XYZ_Type &XYZ)
 {
+    ++g_KuvioMuutokset;
     if (OsuTunnusPiste) {
         TunnusPiste.X = XYZ.X;
         TunnusPiste.Y = XYZ.Y;
@@ -394,6 +401,7 @@ void TAreaData::point_get(XYZ_Type &XYZ)
 
 bool TAreaData::point_add(const XYZ_Type &XYZ)
 {
+    ++g_KuvioMuutokset;
     PointList.push_back(XYZ);
     if (Owner())
         Owner()->SetXYZ(XYZ);
@@ -402,6 +410,7 @@ bool TAreaData::point_add(const XYZ_Type &XYZ)
 
 bool TAreaData::point_to_line_add(const XYZ_Type &XYZ)
 {
+    ++g_KuvioMuutokset;
     // OsuViiva is the end vertex of the edge hit; the vertex count is the closing edge.
     const int n = GetPointCount();
     if (OsuViiva < 1 || OsuViiva > n)

@@ -113,6 +113,7 @@ void InstallAlueIkkuna(IAlueIkkuna *i)
 void TAreaData::AddTunnusPiste(const XYZ_Type &AXYZ1, const XYZ_Type &AXYZ2, int32_t /*ATyyppi*/,
                                const QString &ATunnus)
 {
+    ++g_KuvioMuutokset;
     TunnusPiste = AXYZ1;
     TekstiPiste = AXYZ2;
     if (TKuvio *k = Owner()) {
@@ -124,6 +125,7 @@ void TAreaData::AddTunnusPiste(const XYZ_Type &AXYZ1, const XYZ_Type &AXYZ2, int
 
 void TAreaData::SetTuTePiste(const XYZ_Type &TuP, const XYZ_Type &TeP)
 {
+    ++g_KuvioMuutokset;
     TunnusPiste = TuP;
     TekstiPiste = TeP;
     if (OnTekstiPiste() && Owner()) {
@@ -483,6 +485,7 @@ bool kysyTunnus(TKuvio *k, Ennen ennen)
 
 bool TAreaData::EditTunnusPiste(QPoint P)
 {
+    ++g_KuvioMuutokset;
     const bool ok = kysyTunnus(Owner(), [&](TKuvio &k, const QString &uusi) {
         g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnus_UndoItem>(&k, P, k.KuvioLinkki, uusi, udPL_Tunnus_edit));
     });
@@ -492,6 +495,7 @@ bool TAreaData::EditTunnusPiste(QPoint P)
 
 bool TAreaData::EditTunnusPiste_add_PL_tunnus()
 {
+    ++g_KuvioMuutokset;
     const bool ok = kysyTunnus(Owner(), [](TKuvio &, const QString &) {});
     OsuTekstiPiste = false;
     return ok;
@@ -501,6 +505,7 @@ bool TAreaData::EditTunnusPiste_add_PL_tunnus()
 
 bool TAreaData::yhdista_PL_pisteet()
 {
+    ++g_KuvioMuutokset;
     // A pair (i, j) is joined when the ring makes a detour between them: for j < i some vertex
     // of j..i lies more than 2 m from i, for j > i some vertex of i..j more than 10 m. A joined
     // vertex lies within 0.25 m of i's position, so joining never changes which vertices are

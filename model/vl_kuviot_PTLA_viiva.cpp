@@ -26,6 +26,7 @@ void TPolyLineData::WriteData(TStreamWriter &w) const
 
 void TPolyLineData::ReadData(TStreamReader &r)
 {
+    ++g_KuvioMuutokset;
     int32_t h[4];
     for (int32_t &v : h)
         v = r.ReadInteger();
@@ -52,6 +53,7 @@ void TPolyLineData::ReadData(TStreamReader &r)
 
 void TPolyLineData::ClearPoints()
 {
+    ++g_KuvioMuutokset;
     PointList.clear();
     OsuPiste = OsuViiva = -1;
 }
@@ -126,6 +128,7 @@ bool TPolyLineData::Osuiko_Hae_PL(const TXYZLista *&L)
 
 void TPolyLineData::SetMinXYZ(bool YNLisaa, const XYZ_Type &Min)
 {
+    ++g_KuvioMuutokset;
     const long double s = YNLisaa ? 1 : -1;
     SiirraPisteet(PointList, s * Min.X, s * Min.Y);
 }
@@ -164,6 +167,7 @@ TKuvioParam *TPolyLineData::param_get()
 
 bool TPolyLineData::param_set(const TKuvioParam &aparam)
 {
+    ++g_KuvioMuutokset;
     if (!Param.set_value(aparam))
         return false;
     // The segment references belong to the drawing of this part.
@@ -179,6 +183,7 @@ bool TPolyLineData::color_set(TColor acolor)
 
 bool TPolyLineData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 {
+    ++g_KuvioMuutokset;
     const long double dx = XYZ_new.X - XYZ_old.X;
     const long double dy = XYZ_new.Y - XYZ_old.Y;
     SiirraPisteet(PointList, dx, dy);
@@ -187,6 +192,7 @@ bool TPolyLineData::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 
 bool TPolyLineData::point_del()
 {
+    ++g_KuvioMuutokset;
     if (!PoistaPiste(PointList, OsuPiste))
         return false;
     OwnerMuutos();
@@ -195,6 +201,7 @@ bool TPolyLineData::point_del()
 
 bool TPolyLineData::point_set(const XYZ_Type &XYZ)
 {
+    ++g_KuvioMuutokset;
     if (OsuPiste < 0 || OsuPiste >= GetPointCount())
         return false;
     XYZ_Type &p = PointList[size_t(OsuPiste)];
@@ -215,6 +222,7 @@ void TPolyLineData::point_get(XYZ_Type &XYZ)
 
 bool TPolyLineData::point_add(const XYZ_Type &XYZ)
 {
+    ++g_KuvioMuutokset;
     const XYZ_Type p = IlmanTagia(XYZ);
     PointList.push_back(p);
     if (Owner())
@@ -224,6 +232,7 @@ bool TPolyLineData::point_add(const XYZ_Type &XYZ)
 
 bool TPolyLineData::point_to_line_add(const XYZ_Type &XYZ)
 {
+    ++g_KuvioMuutokset;
     // OsuViiva is the end vertex of the segment hit (the count appends).
     if (OsuViiva < 1 || OsuViiva > GetPointCount())
         return false;

@@ -124,10 +124,8 @@ void TState::ClampBox(int &lo, int &hi)
     }
 }
 
-QPoint TState::XYZ_to_XY(const XYZ_Type &P) const
+QPoint TState::rajattu(long double x, long double y)
 {
-    long double x = std::nearbyint((P.X - KS->WMinXYZ.X) * KS->WZoom);
-    long double y = std::nearbyint(KS->WkokoXY.y() - (P.Y - KS->WMinXYZ.Y) * KS->WZoom);
     // NaN counts as beyond the upper edge, so every comparison below is defined.
     if (std::isnan(x))
         x = HUGE_VALL;
@@ -136,7 +134,7 @@ QPoint TState::XYZ_to_XY(const XYZ_Type &P) const
     int lo = 0, hi = 0;
     ClampBox(lo, hi);
     if (x >= lo && x <= hi && y >= lo && y <= hi)
-        return QPoint(static_cast<int>(x), static_cast<int>(y));
+        return QPoint(vl::IntegralToInt(x), vl::IntegralToInt(y));
     if (x > hi)
         return y >= 0 ? QPoint(hi, hi) : QPoint(hi, lo);
     if (y > hi)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cfloat>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,37 @@ public:
 
 constexpr int LINKKI_Max = 101; // entries of the hatch and legend tables (indices 0..100)
 
+namespace vl {
+
+// v rounded to the nearest integer, halves to even (the current rounding mode, as
+// std::nearbyint): the same value as std::nearbyint(v), for NaN and infinities too. On x87 it
+// is one frndint instead of a library call that saves and restores the floating-point state.
+inline long double RoundHalfEven(long double v)
+{
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+    long double r;
+    __asm__("frndint" : "=t"(r) : "0"(v));
+    return r;
+#else
+    return std::nearbyint(v);
+#endif
+}
+
+// v, a whole number within the range of int, as an int. On x87 it is stored as it stands, without
+// the switch to truncation a cast needs (a whole number converts exactly in any rounding mode).
+inline int IntegralToInt(long double v)
+{
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+    int r;
+    __asm__("fistpl %0" : "=m"(r) : "t"(v) : "st");
+    return r;
+#else
+    return static_cast<int>(v);
+#endif
+}
+
+} // namespace vl
+
 class TState {
 public:
     TState();
@@ -117,7 +150,15 @@ public:
     void talletetut_arvot_palautetaan(); // exchanges current and saved view when one is saved
 
     // Map point to pixel, rounded half to even and clamped to a corner of the pixel box.
-    QPoint XYZ_to_XY(const XYZ_Type &P) const;
+    QPoint XYZ_to_XY(const XYZ_Type &P) const
+    {
+        const long double x = vl::RoundHalfEven((P.X - KS->WMinXYZ.X) * KS->WZoom);
+        const long double y = vl::RoundHalfEven(KS->WkokoXY.y() - (P.Y - KS->WMinXYZ.Y) * KS->WZoom);
+        // Every pixel box of ClampBox holds [-1000, 2000] on both axes.
+        if (x >= -1000 && x <= 2000 && y >= -1000 && y <= 2000) [[likely]]
+            return QPoint(vl::IntegralToInt(x), vl::IntegralToInt(y));
+        return rajattu(x, y);
+    }
     // Pixel to map point (Z and T 0).
     XYZ_Type XY_to_XYZ(const QPoint &P) const;
     long double XYZmitta_to_XYmitta(long double e) const; // metres to pixels
@@ -153,6 +194,8 @@ public:
 
 private:
     void centreZoom(long double zoom, bool setMax);
+    // The pixel of the rounded x and y within the pixel box now in force, or its corner.
+    static QPoint rajattu(long double x, long double y);
 };
 
 // The one central state, created by the main window (not owned here); null before that.

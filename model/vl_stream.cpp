@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -123,24 +124,46 @@ int AskStreamFailureQuestion()
 
 // ---------------------------------------------------------------- writer
 
+void TStreamWriter::sync() const
+{
+    if (!m_buf)
+        return;
+    m_data.resize(m_len);
+    m_buf = nullptr;
+    m_cap = m_len;
+}
+
+void TStreamWriter::makeRoom(qsizetype n)
+{
+    sync();
+    const qsizetype cap = std::max<qsizetype>(2 * m_data.capacity(), m_len + n + 256);
+    m_data.reserve(cap);
+    m_data.resize(cap); // the new bytes are left as they are: written before they are kept
+    m_buf = m_data.data();
+    m_cap = cap;
+}
+
 QByteArray TStreamWriter::TakeData()
 {
+    sync();
     QByteArray out;
     out.swap(m_data);
+    m_len = m_cap = 0;
     return out;
 }
 
 void TStreamWriter::writeLE(uint64_t v, int bytes)
 {
+    char *b = grow(bytes);
     for (int i = 0; i < bytes; ++i)
-        m_data.append(char(uint8_t(v >> (8 * i))));
+        b[i] = char(uint8_t(v >> (8 * i)));
 }
 
 void TStreamWriter::WriteRootObject(const TStreamable &obj)
 {
     if (!obj.IsStored())
         return;
-    m_data.append("TPF0", 4);
+    appendBytes("TPF0", 4);
     WriteObjectBody(obj);
 }
 
@@ -165,23 +188,34 @@ void TStreamWriter::WriteObjectBody(const TStreamable &obj)
 
 void TStreamWriter::WriteInteger(int32_t v)
 {
+    int n;
+    TValueType t;
     if (v >= -128 && v <= 127) {
-        WriteValueType(vaInt8);
-        writeLE(uint64_t(uint8_t(int8_t(v))), 1);
+        t = vaInt8;
+        n = 1;
     } else if (v >= -32768 && v <= 32767) {
-        WriteValueType(vaInt16);
-        writeLE(uint64_t(uint16_t(int16_t(v))), 2);
+        t = vaInt16;
+        n = 2;
     } else {
-        WriteValueType(vaInt32);
-        writeLE(uint64_t(uint32_t(v)), 4);
+        t = vaInt32;
+        n = 4;
     }
+    char *b = grow(1 + n);
+    b[0] = char(t);
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < n; ++i)
+        b[1 + i] = char(uint8_t(u >> (8 * i)));
 }
 
-void TStreamWriter::WriteFloat(long double v)
+void TStreamWriter::WriteFloat(const long double &v)
 {
-    WriteValueType(vaExtended);
-    const vl::ExtendedBytes b = vl::extendedToBytes(v);
-    m_data.append(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+    char *b = grow(11);
+    b[0] = char(vaExtended);
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(&v);
+    if (vl::extendedFastPath() && vl::extendedCanonical(p)) [[likely]]
+        std::memcpy(b + 1, p, 10);
+    else
+        vl::extendedStore(v, reinterpret_cast<uint8_t *>(b + 1));
 }
 
 void TStreamWriter::WriteBoolean(bool v) { WriteValueType(v ? vaTrue : vaFalse); }
@@ -209,7 +243,7 @@ void TStreamWriter::WriteText(const QString &text)
             WriteValueType(vaLString);
             writeLE(uint64_t(b), 4);
         }
-        m_data.append(utf8);
+        appendBytes(utf8.constData(), utf8.size());
         return;
     }
     WriteValueType(vaWString);
@@ -225,7 +259,7 @@ void TStreamWriter::WriteRawText(const QString &text)
     if (bytes.size() > MaxRawTextChars)
         bytes.truncate(MaxRawTextChars);
     WriteByte(uint8_t(bytes.size()));
-    m_data.append(bytes);
+    appendBytes(bytes.constData(), bytes.size());
 }
 
 void TStreamWriter::WriteShortString(const QString &text)
@@ -238,7 +272,7 @@ void TStreamWriter::WriteShortString(const QString &text)
         utf8.truncate(n);
     }
     WriteByte(uint8_t(utf8.size()));
-    m_data.append(utf8);
+    appendBytes(utf8.constData(), utf8.size());
 }
 
 void TStreamWriter::WriteShortStringList(const QStringList &items)
@@ -294,6 +328,11 @@ TValueType TStreamReader::NextValue() const
 
 int32_t TStreamReader::ReadInteger()
 {
+    if (m_size - m_pos >= 2 && m_data[m_pos] == char(vaInt8)) [[likely]] {
+        const int8_t v = int8_t(uint8_t(m_data[m_pos + 1]));
+        m_pos += 2;
+        return v;
+    }
     switch (ReadValueType()) {
     case vaInt8:
         return int8_t(uint8_t(readLE(1)));
@@ -306,8 +345,27 @@ int32_t TStreamReader::ReadInteger()
     }
 }
 
+void TStreamReader::ReadFloatTo(long double &v)
+{
+    if (m_size - m_pos >= 11 && m_data[m_pos] == char(vaExtended)) [[likely]] {
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(m_data + m_pos + 1);
+        if (vl::extendedFastPath() && vl::extendedCanonical(p)) [[likely]]
+            std::memcpy(&v, p, 10);
+        else
+            vl::extendedLoad(p, v);
+        m_pos += 11;
+        return;
+    }
+    v = ReadFloat();
+}
+
 long double TStreamReader::ReadFloat()
 {
+    if (m_size - m_pos >= 11 && m_data[m_pos] == char(vaExtended)) [[likely]] {
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(m_data + m_pos + 1);
+        m_pos += 11;
+        return vl::extendedFromBytes(p);
+    }
     switch (ReadValueType()) {
     case vaExtended: {
         return vl::extendedFromBytes(reinterpret_cast<const uint8_t *>(take(10)));

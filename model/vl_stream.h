@@ -17,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -126,8 +128,22 @@ int AskStreamFailureQuestion();
 class TStreamWriter {
 public:
     TStreamWriter() = default;
+    TStreamWriter(const TStreamWriter &o) : m_data(o.Data()), m_len(m_data.size()), m_cap(m_len) {}
+    TStreamWriter &operator=(const TStreamWriter &o)
+    {
+        if (this != &o) {
+            m_data = o.Data();
+            m_buf = nullptr;
+            m_len = m_cap = m_data.size();
+        }
+        return *this;
+    }
 
-    const QByteArray &Data() const { return m_data; }
+    const QByteArray &Data() const
+    {
+        sync();
+        return m_data;
+    }
     QByteArray TakeData();
 
     // "TPF0" and the body of obj with all its children; nothing for an object not stored.
@@ -137,7 +153,7 @@ public:
 
     // Payload items.
     void WriteInteger(int32_t v);        // smallest of vaInt8, vaInt16, vaInt32
-    void WriteFloat(long double v);      // vaExtended
+    void WriteFloat(const long double &v); // vaExtended
     void WriteBoolean(bool v);           // vaFalse / vaTrue
     void WriteText(const QString &text); // typed text: vaString, vaLString, vaUTF8String or vaWString
     // No type byte: a length byte and Windows-1252 bytes, cut to 251 characters, "?" for the
@@ -150,15 +166,37 @@ public:
     void WriteListBegin() { WriteValueType(vaList); }
     void WriteListEnd() { WriteValueType(vaNull); }
 
-    void WriteValueType(TValueType t) { m_data.append(char(t)); }
-    void WriteByte(uint8_t b) { m_data.append(char(b)); }
-    void WriteBytes(const QByteArray &bytes) { m_data.append(bytes); }
+    void WriteValueType(TValueType t) { *grow(1) = char(t); }
+    void WriteByte(uint8_t b) { *grow(1) = char(b); }
+    void WriteBytes(const QByteArray &bytes) { appendBytes(bytes.constData(), bytes.size()); }
 
     static constexpr int MaxRawTextChars = 251;
 
 private:
     void writeLE(uint64_t v, int bytes);
-    QByteArray m_data;
+    // n more bytes at the end of the data, to be filled in. The bytes are written into the
+    // array's spare room (m_buf, m_len of m_cap); the array's own size is set only when its data
+    // are asked for, and writing after that starts a fresh room (so no shared copy is touched).
+    char *grow(qsizetype n)
+    {
+        if (m_cap - m_len < n)
+            makeRoom(n);
+        char *p = m_buf + m_len;
+        m_len += n;
+        return p;
+    }
+    void appendBytes(const char *p, qsizetype n)
+    {
+        if (n > 0)
+            std::memcpy(grow(n), p, size_t(n));
+    }
+    void makeRoom(qsizetype n);
+    void sync() const;
+
+    mutable QByteArray m_data;
+    mutable char *m_buf = nullptr;
+    mutable qsizetype m_len = 0;
+    mutable qsizetype m_cap = 0;
 };
 
 class TStreamReader {
@@ -180,6 +218,7 @@ public:
     // "Invalid stream format".
     int32_t ReadInteger();         // vaInt8, vaInt16, vaInt32
     long double ReadFloat();       // vaExtended, vaDouble, vaInt8..vaInt32, vaInt64
+    void ReadFloatTo(long double &v); // the same, stored into v
     bool ReadBoolean();            // vaFalse, vaTrue
     // vaString, vaLString (Windows-1252), vaWString, vaUTF8String (bytes that are not UTF-8 are
     // "Invalid property value").

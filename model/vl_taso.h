@@ -23,6 +23,7 @@
 #include <vector>
 
 class TTaso;
+struct TKuvioHakuIndeksi;
 
 constexpr int32_t Tasodata_versio = 2; // second version written into every layer record
 
@@ -170,6 +171,8 @@ public:
     std::unique_ptr<vl::TJpegPicture> JPGMap;
     std::vector<std::unique_ptr<TWMSkuva>> WMSKuva;
     std::vector<std::unique_ptr<TKuvio>> Kuviot;
+    // The figures' boxes kept for the searches (taken again after any figure edit).
+    mutable std::shared_ptr<TKuvioHakuIndeksi> HakuIndeksi;
     TTasoData Data;
     TShapeData Shape;
     int32_t Status = 0;  // 1 = shown

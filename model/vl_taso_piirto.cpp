@@ -94,46 +94,118 @@ long double suoraEtaisyys(const XYZ_Type &A, const XYZ_Type &B, const XYZ_Type &
     return std::fabs(Cross3(A, B, C)) / ab;
 }
 
+} // namespace
+
+// The boxes of a layer's figures in the order of Kuviot, with what they were taken from: the
+// figure edit count and the figures themselves.
+struct TKuvioHakuIndeksi {
+    struct Laatikko {
+        long double x0, y0, x1, y1;
+        double dx0, dy0, dx1, dy1; // the same in double, for the quick test
+        bool kaytettava;
+        bool nopea; // the quick test may be used: coordinates within +-1e9
+    };
+    uint64_t muutokset = 0;
+    uint64_t kuviot = 0;
+    std::vector<Laatikko> laatikot;
+};
+
+namespace {
+
+uint64_t kuvioidenSormenjalki(const std::vector<std::unique_ptr<TKuvio>> &Kuviot)
+{
+    uint64_t h = 1469598103934665603ull ^ Kuviot.size();
+    for (const auto &k : Kuviot)
+        h = (h ^ reinterpret_cast<uintptr_t>(k.get())) * 1099511628211ull;
+    return h;
+}
+
+const TKuvioHakuIndeksi &hakuIndeksi(const TTaso &t)
+{
+    const uint64_t sormenjalki = kuvioidenSormenjalki(t.Kuviot);
+    std::shared_ptr<TKuvioHakuIndeksi> &ix = t.HakuIndeksi;
+    if (ix && ix->muutokset == g_KuvioMuutokset && ix->kuviot == sormenjalki
+        && ix->laatikot.size() == t.Kuviot.size())
+        return *ix;
+    if (!ix)
+        ix = std::make_shared<TKuvioHakuIndeksi>();
+    ix->muutokset = g_KuvioMuutokset;
+    ix->kuviot = sormenjalki;
+    ix->laatikot.resize(t.Kuviot.size());
+    for (size_t i = 0; i < t.Kuviot.size(); ++i) {
+        TKuvioHakuIndeksi::Laatikko &l = ix->laatikot[i];
+        l.kaytettava = t.Kuviot[i]->HakuLaatikko(l.x0, l.y0, l.x1, l.y1);
+        l.nopea = l.kaytettava && std::fabs(l.x0) < 1e9L && std::fabs(l.x1) < 1e9L && std::fabs(l.y0) < 1e9L
+                  && std::fabs(l.y1) < 1e9L;
+        l.dx0 = l.nopea ? double(l.x0) : 0;
+        l.dy0 = l.nopea ? double(l.y0) : 0;
+        l.dx1 = l.nopea ? double(l.x1) : 0;
+        l.dy1 = l.nopea ? double(l.y1) : 0;
+    }
+    return *ix;
+}
+
+// The view a search tests the boxes against.
+struct THakuNakyma {
+    bool kaytossa = false; // a view to test against
+    long double z = 1, minX = 0, minY = 0, H = 0;
+    int lo = 0, hi = 0;
+    bool nopea = false; // the quick test may be used: zoom in (0, 1e4], corner within +-1e9
+    double dz = 1, dminX = 0, dminY = 0, dH = 0;
+};
+
+THakuNakyma hakuNakyma()
+{
+    THakuNakyma n;
+    if (!g_State || !g_State->KS)
+        return n;
+    const TKarttaState &ks = *g_State->KS;
+    n.kaytossa = true;
+    n.z = ks.WZoom;
+    n.minX = ks.WMinXYZ.X;
+    n.minY = ks.WMinXYZ.Y;
+    n.H = ks.WkokoXY.y();
+    TState::ClampBox(n.lo, n.hi);
+    n.nopea = n.z > 0 && n.z <= 1e4L && std::fabs(n.minX) < 1e9L && std::fabs(n.minY) < 1e9L;
+    n.dz = double(n.z);
+    n.dminX = double(n.minX);
+    n.dminY = double(n.minY);
+    n.dH = double(n.H);
+    return n;
+}
+
+// True only when voiOsua is certainly false, found in double arithmetic: with the zoom and the
+// coordinates bounded as nopea requires, each pixel edge is within 0.01 pixels of its
+// long-double value, and the test keeps a margin of 0.25 pixels on every comparison.
+bool varmastiOhi(const TKuvioHakuIndeksi::Laatikko &b, const THakuNakyma &n, QPoint P)
+{
+    if (!n.nopea || !b.nopea)
+        return false;
+    constexpr double e = 0.25;
+    const double vasen = (b.dx0 - n.dminX) * n.dz, oikea = (b.dx1 - n.dminX) * n.dz;
+    const double yla = n.dH - (b.dy1 - n.dminY) * n.dz;
+    const double ala = n.dH - (b.dy0 - n.dminY) * n.dz;
+    const double lo = n.lo + 1 + e, hi = n.hi - 1 - e;
+    if (!(vasen > lo && vasen < hi && oikea > lo && oikea < hi && yla > lo && yla < hi && ala > lo && ala < hi))
+        return false;
+    constexpr double vara = 6 + e;
+    return P.x() < vasen - vara || P.x() > oikea + vara || P.y() < yla - vara || P.y() > ala + vara;
+}
+
 // False only when the figure certainly has no hit at pixel P: every part is an area or a line
 // part, and P lies more than 6 pixels outside the box of all points those parts test (vertices,
 // identifier and label points). Their hits (a point within 4 pixels, an edge within 4 pixels,
 // the inside of the ring) all lie inside that box widened by 5 pixels. Boxes that reach beyond
 // the pixel clamp box are not used, since clamped points move to a corner.
-bool voiOsua(const TKuvio &k, QPoint P)
+bool voiOsua(const TKuvioHakuIndeksi::Laatikko &b, const THakuNakyma &n, QPoint P)
 {
-    if (!g_State || !g_State->KS || k.PartCount() == 0)
+    if (!n.kaytossa || !b.kaytettava)
         return true;
-    long double x0 = 1e300L, y0 = 1e300L, x1 = -1e300L, y1 = -1e300L;
-    auto ota = [&](const XYZ_Type &p) {
-        x0 = std::min(x0, p.X);
-        y0 = std::min(y0, p.Y);
-        x1 = std::max(x1, p.X);
-        y1 = std::max(y1, p.Y);
-    };
-    for (const auto &osa : k.Parts()) {
-        if (TAreaData *a = osa->AsAreaData()) {
-            for (const XYZ_Type &p : a->PointList)
-                ota(p);
-            // An identifier or label point at (0, 0) is not set and never hit.
-            for (const XYZ_Type *p : {&a->TunnusPiste, &a->TekstiPiste})
-                if (p->X != 0 || p->Y != 0)
-                    ota(*p);
-        } else if (TPolyLineData *v = osa->AsPolyLineData()) {
-            for (const XYZ_Type &p : v->PointList)
-                ota(p);
-        } else {
-            return true;
-        }
-    }
-    if (!(x0 <= x1 && y0 <= y1))
-        return true;
-    const TKarttaState &ks = *g_State->KS;
-    const long double z = ks.WZoom;
-    const long double vasen = (x0 - ks.WMinXYZ.X) * z, oikea = (x1 - ks.WMinXYZ.X) * z;
-    const long double yla = ks.WkokoXY.y() - (y1 - ks.WMinXYZ.Y) * z;
-    const long double ala = ks.WkokoXY.y() - (y0 - ks.WMinXYZ.Y) * z;
-    int lo = 0, hi = 0;
-    TState::ClampBox(lo, hi);
+    const long double z = n.z;
+    const long double vasen = (b.x0 - n.minX) * z, oikea = (b.x1 - n.minX) * z;
+    const long double yla = n.H - (b.y1 - n.minY) * z;
+    const long double ala = n.H - (b.y0 - n.minY) * z;
+    const int lo = n.lo, hi = n.hi;
     auto sisalla = [&](long double v) { return std::isfinite(double(v)) && v > lo + 1 && v < hi - 1; };
     if (!sisalla(vasen) || !sisalla(oikea) || !sisalla(yla) || !sisalla(ala))
         return true;
@@ -313,10 +385,14 @@ bool TTaso::EtsiKuvio(TKuvio *&TK, QPoint P, bool YNEdit)
         return false;
     const bool graafit = YN_PKL();
     const bool edit = Muokattava();
-    for (auto it = Kuviot.rbegin(); it != Kuviot.rend(); ++it) {
-        TKuvio &k = **it;
+    const TKuvioHakuIndeksi &ix = hakuIndeksi(*this);
+    const THakuNakyma nakyma = hakuNakyma();
+    for (size_t i = Kuviot.size(); i-- > 0;) {
+        if (varmastiOhi(ix.laatikot[i], nakyma, P) || !voiOsua(ix.laatikot[i], nakyma, P))
+            continue;
+        TKuvio &k = *Kuviot[i];
         XYZ_Type xyz;
-        if (k.YNitse || !voiOsua(k, P) || k.o_find(P, xyz) == osui_Ohi)
+        if (k.YNitse || k.o_find(P, xyz) == osui_Ohi)
             continue;
         bool otetaan;
         if (graafit && edit)

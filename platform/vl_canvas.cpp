@@ -169,6 +169,42 @@ qreal rayAngle(qreal cx, qreal cy, int x, int y)
 
 } // namespace
 
+namespace {
+
+// QPainter takes every new pen, brush and background as a state change, to be set up again
+// before the next drawing even when it equals the one in use; these leave an equal one alone.
+void setPen(QPainter &p, const QPen &pen)
+{
+    if (!(p.pen() == pen))
+        p.setPen(pen);
+}
+
+void setBrush(QPainter &p, const QBrush &brush)
+{
+    if (!(p.brush() == brush))
+        p.setBrush(brush);
+}
+
+void setBrushOrigin(QPainter &p, QPoint origin)
+{
+    if (p.brushOrigin() != origin)
+        p.setBrushOrigin(origin);
+}
+
+void setBackground(QPainter &p, const QBrush &brush)
+{
+    if (!(p.background() == brush))
+        p.setBackground(brush);
+}
+
+void setBackgroundMode(QPainter &p, Qt::BGMode mode)
+{
+    if (p.backgroundMode() != mode)
+        p.setBackgroundMode(mode);
+}
+
+} // namespace
+
 QImage TQtCanvas::MakeImage(int width, int height)
 {
     QImage img(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
@@ -231,16 +267,16 @@ void TQtCanvas::applyMode()
     m_painter->setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
                                          : QPainter::CompositionMode_SourceOver);
     const TBkMode bk = EffectiveBkMode();
-    m_painter->setBackgroundMode(bk == bkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    setBackgroundMode(*m_painter, bk == bkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
     // A hatched brush made opaque shows the inverse of its colour between the hatch lines.
     const TColor bkColor = Brush.Style == bsSolid ? Brush.Color : (~Brush.Color & 0xFFFFFF);
-    m_painter->setBackground(TColorToQColor(bkColor));
+    setBackground(*m_painter, QBrush(TColorToQColor(bkColor)));
 }
 
 void TQtCanvas::applyPen(bool outline)
 {
     if (!outline || Pen.Style == psClear) {
-        m_painter->setPen(Qt::NoPen);
+        setPen(*m_painter, QPen(Qt::NoPen));
         return;
     }
     const int width = std::clamp(Pen.Width, 1, 10000);
@@ -265,32 +301,32 @@ void TQtCanvas::applyPen(bool outline)
     case psDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
     default: break;
     }
-    m_painter->setPen(pen);
+    setPen(*m_painter, pen);
 }
 
 void TQtCanvas::applyBrush(bool fill)
 {
     if (!fill) {
-        m_painter->setBrush(Qt::NoBrush);
+        setBrush(*m_painter, QBrush(Qt::NoBrush));
         return;
     }
     if (!Brush.Bitmap.isNull()) {
-        m_painter->setBrush(QBrush(Brush.Bitmap));
-        m_painter->setBrushOrigin(0, 0);
+        setBrush(*m_painter, QBrush(Brush.Bitmap));
+        setBrushOrigin(*m_painter, QPoint(0, 0));
         return;
     }
     const QColor c = TColorToQColor(Brush.Color);
     switch (Brush.Style) {
-    case bsSolid: m_painter->setBrush(QBrush(c, Qt::SolidPattern)); break;
-    case bsClear: m_painter->setBrush(Qt::NoBrush); break;
-    case bsHorizontal: m_painter->setBrush(QBrush(c, Qt::HorPattern)); break;
-    case bsVertical: m_painter->setBrush(QBrush(c, Qt::VerPattern)); break;
-    case bsFDiagonal: m_painter->setBrush(QBrush(c, Qt::FDiagPattern)); break;
-    case bsBDiagonal: m_painter->setBrush(QBrush(c, Qt::BDiagPattern)); break;
-    case bsCross: m_painter->setBrush(QBrush(c, Qt::CrossPattern)); break;
-    case bsDiagCross: m_painter->setBrush(QBrush(c, Qt::DiagCrossPattern)); break;
+    case bsSolid: setBrush(*m_painter, QBrush(c, Qt::SolidPattern)); break;
+    case bsClear: setBrush(*m_painter, QBrush(Qt::NoBrush)); break;
+    case bsHorizontal: setBrush(*m_painter, QBrush(c, Qt::HorPattern)); break;
+    case bsVertical: setBrush(*m_painter, QBrush(c, Qt::VerPattern)); break;
+    case bsFDiagonal: setBrush(*m_painter, QBrush(c, Qt::FDiagPattern)); break;
+    case bsBDiagonal: setBrush(*m_painter, QBrush(c, Qt::BDiagPattern)); break;
+    case bsCross: setBrush(*m_painter, QBrush(c, Qt::CrossPattern)); break;
+    case bsDiagCross: setBrush(*m_painter, QBrush(c, Qt::DiagCrossPattern)); break;
     }
-    m_painter->setBrushOrigin(0, 0);
+    setBrushOrigin(*m_painter, QPoint(0, 0));
 }
 
 bool TQtCanvas::rasterImage() const
@@ -311,6 +347,14 @@ static std::span<const int> penPattern(TPenStyle style)
     }
 }
 
+static int periodOf(std::span<const int> pattern)
+{
+    int sum = 0;
+    for (int v : pattern)
+        sum += v;
+    return sum;
+}
+
 void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
 {
     if (Pen.Style == psClear || points.size() < 2)
@@ -322,7 +366,7 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
         far = far || std::abs(p.x()) > 65536 || std::abs(p.y()) > 65536;
     if (!rasterImage() || Pen.Width > 1 || far) {
         applyPen(true);
-        m_painter->setBrush(Qt::NoBrush);
+        setBrush(*m_painter, QBrush(Qt::NoBrush));
         if (closed)
             m_painter->drawPolygon(points.data(), int(std::min<size_t>(n, INT32_MAX)));
         else
@@ -337,18 +381,51 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
     int left = pattern.empty() ? 0 : pattern[0];
     std::vector<QPoint> on, gap;
     const QRect bounds(0, 0, m_device->width(), m_device->height());
+    const int width = bounds.width(), height = bounds.height();
     const size_t segments = closed ? n : n - 1;
+    const bool opaqueGaps = EffectiveBkMode() == bkOpaque;
+    // Written straight into the pixels: the dash pixels as they come, the opaque gaps after
+    // them, with the raster operation QPainter would apply.
+    QImage *img = directImage();
+    uchar *bits = img ? img->bits() : nullptr;
+    const qsizetype stride = img ? img->bytesPerLine() : 0;
+    const bool notXor = Pen.Mode == pmNotXor && SupportsNotXor();
+    const uint32_t penPixel = 0xFF000000u | TColorToQColor(Pen.Color).rgb();
+    auto plot = [&](int x, int y, uint32_t src) {
+        uint32_t *d = reinterpret_cast<uint32_t *>(bits + y * stride) + x;
+        *d = notXor ? (~(src ^ *d) | 0xFF000000u) : src;
+    };
     for (size_t i = 0; i < segments; ++i) {
-        const QPoint a = points[i], b = points[(i + 1) % n];
+        const QPoint a = points[i], b = points[i + 1 < n ? i + 1 : 0];
         const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
         const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
         int err = dx - dy, x = a.x(), y = a.y();
+        if (std::max(a.x(), b.x()) < bounds.left() || std::min(a.x(), b.x()) > bounds.right()
+            || std::max(a.y(), b.y()) < bounds.top() || std::min(a.y(), b.y()) > bounds.bottom()) {
+            // No pixel of the segment is on the image: only the dash pattern runs on.
+            if (!pattern.empty()) {
+                int k = std::max(dx, dy) % periodOf(pattern);
+                while (k >= left) {
+                    k -= left;
+                    phase = phase + 1 < pattern.size() ? phase + 1 : 0;
+                    left = pattern[phase];
+                }
+                left -= k;
+            }
+            continue;
+        }
         for (int k = std::max(dx, dy); k > 0; --k) {
-            const bool dashOn = pattern.empty() || phase % 2 == 0;
-            if (bounds.contains(x, y))
-                (dashOn ? on : gap).emplace_back(x, y);
+            const bool dashOn = pattern.empty() || (phase & 1) == 0;
+            if (x >= 0 && y >= 0 && x < width && y < height) {
+                if (!bits)
+                    (dashOn ? on : gap).emplace_back(x, y);
+                else if (dashOn)
+                    plot(x, y, penPixel);
+                else if (opaqueGaps)
+                    gap.emplace_back(x, y);
+            }
             if (!pattern.empty() && --left == 0) {
-                phase = (phase + 1) % pattern.size();
+                phase = phase + 1 < pattern.size() ? phase + 1 : 0;
                 left = pattern[phase];
             }
             const int e2 = 2 * err;
@@ -362,16 +439,51 @@ void TQtCanvas::strokePath(std::span<const QPoint> points, bool closed)
             }
         }
     }
-    m_painter->setBrush(Qt::NoBrush);
+    if (bits) {
+        if (!gap.empty()) {
+            const uint32_t gapPixel = 0xFF000000u | m_painter->background().color().rgb();
+            for (const QPoint &p : gap)
+                plot(p.x(), p.y(), gapPixel);
+        }
+        return;
+    }
+    setBrush(*m_painter, QBrush(Qt::NoBrush));
     QPen pen(TColorToQColor(Pen.Color), 1);
     pen.setCosmetic(true);
-    m_painter->setPen(pen);
+    setPen(*m_painter, pen);
     m_painter->drawPoints(on.data(), int(on.size()));
     if (!gap.empty() && EffectiveBkMode() == bkOpaque) {
         pen.setColor(m_painter->background().color());
-        m_painter->setPen(pen);
+        setPen(*m_painter, pen);
         m_painter->drawPoints(gap.data(), int(gap.size()));
     }
+}
+
+bool TQtCanvas::mayReachDevice(std::span<const QPoint> points) const
+{
+    if (!rasterImage() || points.empty())
+        return true;
+    int x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+    for (const QPoint &p : points) {
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    }
+    // A fill stays inside the box of its points, an outline within its pen's width of it.
+    const int m = Pen.Style == psClear ? 0 : std::clamp(Pen.Width, 1, 10000);
+    return x1 + m >= 0 && y1 + m >= 0 && x0 - m < m_device->width() && y0 - m < m_device->height();
+}
+
+QImage *TQtCanvas::directImage() const
+{
+    if (!m_directLines || !rasterImage())
+        return nullptr;
+    QImage *img = static_cast<QImage *>(m_device);
+    // A shared image would be detached by bits(), away from the buffer the painter draws on.
+    if (img->format() != QImage::Format_RGB32 || !img->isDetached())
+        return nullptr;
+    return img;
 }
 
 void TQtCanvas::doLine(QPoint from, QPoint to)
@@ -384,14 +496,14 @@ void TQtCanvas::doLine(QPoint from, QPoint to)
 
 void TQtCanvas::doPolyline(std::span<const QPoint> points)
 {
-    if (!painter())
+    if (!painter() || !mayReachDevice(points))
         return;
     strokePath(points, false);
 }
 
 void TQtCanvas::doPolygon(std::span<const QPoint> points)
 {
-    if (!painter())
+    if (!painter() || !mayReachDevice(points))
         return;
     applyMode();
     applyPen(false);

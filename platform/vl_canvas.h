@@ -189,6 +189,11 @@ public:
     // A Format_RGB32 image of the given size at 96 dpi, filled white.
     static QImage MakeImage(int width, int height);
 
+    // One-pixel lines on an RGB32 image are written into its pixels directly (the default);
+    // off, they go through QPainter point by point. Both give the same pixels.
+    void SetDirectLines(bool on) { m_directLines = on; }
+    bool WritesLinesDirectly() const { return directImage() != nullptr; }
+
 protected:
     void doLine(QPoint from, QPoint to) override;
     void doPolyline(std::span<const QPoint> points) override;
@@ -210,8 +215,14 @@ private:
     // The pen's outline along the points (closed: back to the first one).
     void strokePath(std::span<const QPoint> points, bool closed);
 
+    // False when the points, their fill and the pen's outline round them certainly miss the image.
+    bool mayReachDevice(std::span<const QPoint> points) const;
+    // The image whose pixels one-pixel lines may be written into, or null.
+    QImage *directImage() const;
+
     QPaintDevice *m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
+    bool m_directLines = true;
 };
 
 // Keeps every drawing call as a primitive, for tests.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -341,4 +342,57 @@ TEST(KarttaStateRegistry, RegistersByName)
     auto obj = CreateStreamObject(QStringLiteral("TKarttaState"));
     ASSERT_NE(obj, nullptr);
     EXPECT_NE(dynamic_cast<TKarttaState *>(obj.get()), nullptr);
+}
+
+// The transform gives exactly the pixels of the rule "long double, rounded halves to even with
+// std::nearbyint, then clamped to a corner of the pixel box", ties at .5 and every box included.
+TEST_F(StateTest, TransformMatchesTheExactRule)
+{
+    const auto exact = [this](const XYZ_Type &p) {
+        long double x = std::nearbyint((p.X - S.KS->WMinXYZ.X) * S.KS->WZoom);
+        long double y = std::nearbyint(S.KS->WkokoXY.y() - (p.Y - S.KS->WMinXYZ.Y) * S.KS->WZoom);
+        if (std::isnan(x))
+            x = HUGE_VALL;
+        if (std::isnan(y))
+            y = HUGE_VALL;
+        int lo = 0, hi = 0;
+        TState::ClampBox(lo, hi);
+        if (x >= lo && x <= hi && y >= lo && y <= hi)
+            return QPoint(int(x), int(y));
+        if (x > hi)
+            return y >= 0 ? QPoint(hi, hi) : QPoint(hi, lo);
+        if (y > hi)
+            return x >= 0 ? QPoint(hi, hi) : QPoint(lo, hi);
+        if (x < lo)
+            return y >= 0 ? QPoint(lo, hi) : QPoint(lo, lo);
+        return x >= 0 ? QPoint(hi, lo) : QPoint(lo, lo);
+    };
+    std::mt19937_64 rng(2024);
+    std::uniform_real_distribution<double> offset(-40000.0, 40000.0);
+    const struct {
+        bool printing;
+        int quality;
+    } boxes[] = {{false, 0}, {false, 1}, {false, 2}, {true, 0}};
+    for (const auto &b : boxes) {
+        YN_Tulostus = b.printing;
+        Asetus_Naytonohjainlaatu = b.quality;
+        for (long double zoom : {1.0L, 0.192L, 0.1L, 2.0L, 37.5L}) {
+            view(zoom, 3400000.0L, 6800000.0L, 1920, 1080);
+            for (int i = 0; i < 3000; ++i) {
+                XYZ_Type p = P(3400000.0L + offset(rng) / zoom, 6800000.0L + offset(rng) / zoom);
+                if (i % 3 == 0) // exactly on a half pixel
+                    p.X = 3400000.0L + (std::floor(static_cast<long double>(offset(rng))) + 0.5L) / zoom;
+                if (i % 5 == 0)
+                    p.Y = 6800000.0L + (std::floor(static_cast<long double>(offset(rng))) + 0.5L) / zoom;
+                ASSERT_EQ(S.XYZ_to_XY(p), exact(p)) << double(p.X) << " " << double(p.Y);
+            }
+            const long double inf = std::numeric_limits<long double>::infinity();
+            for (const XYZ_Type &p : {P(inf, 0), P(-inf, inf), P(std::nanl(""), 0), P(0, -std::nanl("")),
+                                      P(1e4000L, -1e4000L), P(3400000.5L, 6800000.5L)})
+                ASSERT_EQ(S.XYZ_to_XY(p), exact(p));
+        }
+    }
+    for (long double v : {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, 1e20L + 0.5L, 4503599627370496.5L, -0.0L})
+        EXPECT_EQ(vl::RoundHalfEven(v), std::nearbyint(v)) << double(v);
+    EXPECT_TRUE(std::isnan(vl::RoundHalfEven(std::nanl(""))));
 }

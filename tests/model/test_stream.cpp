@@ -641,3 +641,97 @@ TEST_F(StreamTest, RegistryCreatesByNameInRegistrationOrder)
     const QStringList names = RegisteredStreamClasses();
     EXPECT_LT(names.indexOf("TPointData"), names.indexOf("TKuvio"));
 }
+
+// The byte-copying codec and the one by sign, exponent and significand agree on every value
+// and every ten bytes, the special encodings included.
+TEST(ExtendedCodec, FastPathAgreesWithThePortableCodec)
+{
+    const auto sameValue = [](long double a, long double b) {
+        if (std::isnan(a) || std::isnan(b))
+            return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+        return a == b && std::signbit(a) == std::signbit(b);
+    };
+    const long double inf = std::numeric_limits<long double>::infinity();
+    std::vector<long double> values = {0.0L, -0.0L, 1, -1, 0.5L, 3400000.25L, 6800000.125L, 1e30L, -1e-30L, inf,
+                                       -inf, std::nanl(""), -std::nanl(""),
+                                       std::numeric_limits<long double>::denorm_min(),
+                                       -std::numeric_limits<long double>::denorm_min(),
+                                       std::numeric_limits<long double>::min(), std::numeric_limits<long double>::max(),
+                                       std::numeric_limits<long double>::min() / 3};
+    std::mt19937_64 rng(777);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::ldexp(static_cast<long double>(rng()), int(rng() % 32000) - 16000) * (i % 2 ? -1 : 1));
+    for (long double v : values) {
+        const vl::ExtendedBytes fast = vl::extendedToBytes(v), portable = vl::extendedToBytesPortable(v);
+        ASSERT_EQ(fast, portable) << double(v);
+        vl::ExtendedBytes stored;
+        vl::extendedStore(v, stored.data());
+        ASSERT_EQ(stored, portable) << double(v);
+        ASSERT_TRUE(sameValue(vl::extendedFromBytes(fast), vl::extendedFromBytesPortable(portable.data()))) << double(v);
+    }
+
+    // Raw bytes: random ones, and unnormals, pseudo-denormals, NaNs and pseudo-infinities.
+    std::vector<vl::ExtendedBytes> raws;
+    auto raw = [](uint64_t sig, unsigned se) {
+        vl::ExtendedBytes b;
+        for (int k = 0; k < 8; ++k)
+            b[size_t(k)] = uint8_t(sig >> (8 * k));
+        b[8] = uint8_t(se);
+        b[9] = uint8_t(se >> 8);
+        return b;
+    };
+    const uint64_t top = uint64_t(1) << 63;
+    for (unsigned sign : {0u, 0x8000u}) {
+        raws.push_back(raw(0x1234, sign | 0x4000));            // unnormal
+        raws.push_back(raw(0, sign | 0x3FFF));                 // unnormal zero significand
+        raws.push_back(raw(top | 5, sign));                    // pseudo-denormal
+        raws.push_back(raw(top, sign | 0x7FFF));               // infinity
+        raws.push_back(raw(0, sign | 0x7FFF));                 // pseudo-infinity
+        raws.push_back(raw(top | 1, sign | 0x7FFF));           // signalling NaN
+        raws.push_back(raw(top | (top >> 1), sign | 0x7FFF));  // quiet NaN
+        raws.push_back(raw(5, sign | 0x7FFF));                 // pseudo-NaN
+        raws.push_back(raw(7, sign));                          // subnormal
+    }
+    for (int i = 0; i < 20000; ++i)
+        raws.push_back(raw(rng(), unsigned(rng() & 0xFFFF)));
+    for (const vl::ExtendedBytes &b : raws) {
+        const long double fast = vl::extendedFromBytes(b), portable = vl::extendedFromBytesPortable(b.data());
+        ASSERT_TRUE(sameValue(fast, portable)) << double(portable);
+        long double loaded = 1;
+        vl::extendedLoad(b.data(), loaded);
+        ASSERT_TRUE(sameValue(loaded, portable)) << double(portable);
+        ASSERT_EQ(vl::extendedToBytes(fast), vl::extendedToBytesPortable(portable));
+    }
+#if VL_EXTENDED_X87
+    EXPECT_TRUE(vl::extendedFastPath());
+#endif
+}
+
+// The writer's buffer: data taken part way stay as they were while writing goes on, copies of
+// a writer are independent, and a long run of values comes out whole.
+TEST(StreamWriterBuffer, TakenDataAndCopiesStayUnchanged)
+{
+    TStreamWriter w;
+    w.WriteInteger(1);
+    const QByteArray alku = w.Data();
+    ASSERT_EQ(alku, QByteArray("\x02\x01", 2));
+    TStreamWriter kopio = w;
+    for (int i = 0; i < 100000; ++i)
+        w.WriteInteger(i);
+    kopio.WriteByte(7);
+    EXPECT_EQ(alku, QByteArray("\x02\x01", 2));
+    EXPECT_EQ(kopio.Data(), QByteArray("\x02\x01\x07", 3));
+
+    TStreamReader r(w.Data());
+    EXPECT_EQ(r.ReadInteger(), 1);
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(r.ReadInteger(), i);
+    EXPECT_TRUE(r.AtEnd());
+
+    const QByteArray kaikki = w.TakeData();
+    EXPECT_EQ(kaikki.size(), r.Size());
+    EXPECT_TRUE(w.Data().isEmpty());
+    w.WriteBoolean(true);
+    EXPECT_EQ(w.Data(), QByteArray(1, char(vaTrue)));
+    EXPECT_EQ(kaikki.size(), r.Size());
+}

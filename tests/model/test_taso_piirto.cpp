@@ -1,5 +1,6 @@
 // Layer drawing passes, searches, the line gathering of parcel tracing and the soil bars.
 #include "model/vl_asetukset.h"
+#include "model/vl_undo_kartta.h"
 #include "tests/model/test_taso_apu.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,14 @@ using namespace vl_test;
 namespace {
 
 QStringList g_loki;
+
+XYZ_Type piste(long double x, long double y)
+{
+    XYZ_Type p;
+    p.X = x;
+    p.Y = y;
+    return p;
+}
 
 // A part that logs the calls it gets, with its figure's identifier, and hits every pixel.
 class LokiOsa : public TCData {
@@ -319,6 +328,80 @@ TEST_F(TasoPiirto, SearchFindsWhatEveryFigureHitTestFinds)
         }
     }
     EXPECT_GT(osumat, 300); // the small figures were hit, not only the one under everything
+}
+
+// The boxes the layer keeps for its searches follow every edit: a figure moved, a vertex moved
+// or added, an identifier point moved, the move undone and redone, figures added and removed.
+TEST_F(TasoPiirto, SearchBoxesFollowEditsUndoAndRedo)
+{
+    TTaso t;
+    t.Data.Tyyppi = 1;
+    t.Status = 1;
+    TKuvio *ala = t.AddKuvio(ViivaKuvio({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, QStringLiteral("ALUE")));
+    TKuvio *viiva = t.AddKuvio(ViivaKuvio({{500, 500}, {600, 650}, {620, 900}}));
+    const auto samaKuinOsumat = [&t](const char *vaihe, int askel = 10) {
+        SCOPED_TRACE(vaihe);
+        for (int x = 0; x < 1000; x += askel)
+            for (int y = 0; y < 1000; y += askel) {
+                const QPoint P(x, y);
+                TKuvio *odotus = nullptr;
+                for (auto it = t.Kuviot.rbegin(); it != t.Kuviot.rend() && !odotus; ++it) {
+                    XYZ_Type xyz;
+                    if ((*it)->o_find(P, xyz) != osui_Ohi)
+                        odotus = it->get();
+                }
+                TKuvio *TK = nullptr;
+                t.EtsiKuvio(TK, P, false);
+                ASSERT_EQ(TK, odotus) << x << "," << y;
+            }
+    };
+    const auto loytyy = [&t](QPoint P) {
+        TKuvio *TK = nullptr;
+        return t.EtsiKuvio(TK, P, false) ? TK : nullptr;
+    };
+    samaKuinOsumat("at start");
+    EXPECT_EQ(loytyy(QPoint(150, 850)), ala);
+
+    ala->move(piste(150, 150), piste(450, 250));
+    samaKuinOsumat("figure moved");
+    EXPECT_EQ(loytyy(QPoint(150, 850)), nullptr);
+    EXPECT_EQ(loytyy(QPoint(450, 750)), ala);
+
+    g_UndoStack.Submit(new TKarttaEditUndoItem(ala, piste(150, 150), piste(450, 250), udEdit));
+    g_UndoStack.Undo(1);
+    samaKuinOsumat("move undone");
+    EXPECT_EQ(loytyy(QPoint(150, 850)), ala);
+    g_UndoStack.Redo(1);
+    samaKuinOsumat("move redone");
+    EXPECT_EQ(loytyy(QPoint(450, 750)), ala);
+    g_UndoStack.Clear();
+
+    TCData *o = viiva->Part(0);
+    o->Set_osui_piste(2);
+    o->point_set(piste(900, 100));
+    samaKuinOsumat("vertex moved");
+    EXPECT_EQ(loytyy(QPoint(900, 900)), viiva);
+    o->Set_osui_viiva(2);
+    o->point_to_line_add(piste(50, 950));
+    samaKuinOsumat("vertex added");
+    EXPECT_EQ(loytyy(QPoint(50, 50)), viiva);
+
+    TAreaData *a = ala->Part(0)->AsAreaData();
+    a->Set_osui_Tpiste(true);
+    a->point_set(piste(800, 800));
+    a->Set_osui_Tpiste(false);
+    samaKuinOsumat("identifier point moved");
+
+    TKuvio *uusi = t.AddKuvio(ViivaKuvio({{300, 300}, {350, 300}, {350, 350}}, QStringLiteral("ALUE")));
+    samaKuinOsumat("figure added");
+    EXPECT_EQ(loytyy(QPoint(340, 690)), uusi);
+    t.Kuviot.erase(t.Kuviot.begin());
+    samaKuinOsumat("figure removed");
+
+    // A zoom and a corner off the whole numbers put box edges between pixels.
+    g_State->KS->WZoom = 0.73L;
+    g_State->KS->WMinXYZ = piste(-3.3L, 7.1L);
+    samaKuinOsumat("fractional view", 3);
 }
 
 TEST_F(TasoPiirto, PagesHideGrowthOrCompartmentLayersFromTheSearch)

@@ -296,3 +296,44 @@ TEST(Canvas, NotXorFallsBackToCopyOffImages)
     none.TextOut(1, 1, "x");
     EXPECT_GT(none.TextHeight("x"), 0);
 }
+
+// One-pixel lines written straight into the image's pixels give exactly what drawing them
+// point by point through QPainter gives: every pen style, copy and NOT-XOR, opaque and
+// transparent gaps, a path that crosses itself and runs off the image.
+TEST(Canvas, DirectLinesMatchPainterPoints)
+{
+    const QPoint path[] = {{-10, 20}, {60, 5},    {110, 80}, {30, 85}, {70, -15}, {5, 60},
+                           {130, 40}, {140, -20}, {203, 97}, {150, 9}, {60, 5}}; // some segments wholly off the image
+    const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDot, psDashDotDot, psInsideFrame};
+    for (TPenStyle style : styles)
+        for (TPenMode mode : {pmCopy, pmNotXor})
+            for (TBrushStyle brush : {bsSolid, bsClear})
+                for (int shape = 0; shape < 3; ++shape) {
+                    QImage images[2] = {backgroundImage(), backgroundImage()};
+                    for (int direct = 0; direct < 2; ++direct) {
+                        TQtCanvas C(&images[direct]);
+                        C.SetDirectLines(direct == 1);
+                        C.Pen.Color = 0x3366CC;
+                        C.Pen.Style = style;
+                        C.Pen.Mode = mode;
+                        C.Pen.Width = 1;
+                        C.Brush.Color = 0x00A0FF;
+                        C.Brush.Style = brush;
+                        if (shape == 0) {
+                            C.Polyline(path);
+                        } else if (shape == 1) {
+                            C.Brush.Style = bsClear; // the outline only
+                            C.Polygon(path);
+                            C.Brush.Style = brush;
+                        } else {
+                            C.MoveTo(3, 3);
+                            for (const QPoint &p : path)
+                                C.LineTo(p.x(), p.y());
+                        }
+                        ASSERT_EQ(C.WritesLinesDirectly(), direct == 1);
+                        C.Flush();
+                    }
+                    ASSERT_TRUE(images[0] == images[1]) << int(style) << " " << int(mode) << " " << int(brush)
+                                                        << " " << shape;
+                }
+}
