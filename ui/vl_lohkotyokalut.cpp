@@ -303,8 +303,11 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
     }
     Tunnus = l.DDEviesti_viran;
     TK->kuvioLinkki_set(l.DDEviesti_PLNRO);
-    if (!A->EditTunnusPiste_add_PL_tunnus())
+    if (!A->EditTunnusPiste_add_PL_tunnus()) {
+        // Cancelled: the figure keeps its own code, not the one the dialog was offered.
+        TK->kuvioLinkki_set(undo_Tunnus);
         return teReDrawEnd;
+    }
     Tunnus = TK->kuvioLinkki_get();
     odottaa();
     return teNone;

@@ -216,6 +216,18 @@ TEST_F(SisarusTest, DrawnBaseParcelTakesItsNumberAndIdentifierFromTheSibling)
     g_UndoStack.Redo(1);
     EXPECT_TRUE(sama(a->TekstiPiste, mp(150, 250)));
     EXPECT_EQ(k->KuvioLinkki, QStringLiteral("17"));
+
+    // With the link switched off the identifier dialog of another parcel starts from what the
+    // link last held; cancelled, that parcel keeps its own code.
+    Asetus_Linkki = false;
+    dialogit.vastaa([](QDialog &d) { vl::Paina(d, "CancelBtn"); });
+    W->PLLisaaTunnusButton->click();
+    klikkaa({530, 330});
+    EXPECT_EQ(dialogit.Naytetyt.size(), 1);
+    EXPECT_EQ(PL->Kuviot.front()->KuvioLinkki, QStringLiteral("9"));
+    EXPECT_FALSE(PL->Kuviot.front()->GetHide());
+    EXPECT_EQ(tyokalu(), dtNone);
+    EXPECT_EQ(g_UndoStack.Count(), 2);
 }
 
 TEST_F(SisarusTest, DrawnBaseParcelWithoutAnAnswerIsHiddenAndTheUserTold)
