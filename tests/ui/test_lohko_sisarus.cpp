@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 using namespace vl_test;
 
