@@ -349,9 +349,9 @@ protected:
         Asetus_Linkki = true;
         muokkaa(2);
     }
-    void aita()
+    void aita(QToolButton *b = nullptr)
     {
-        W->PLMuodostaButton->click();
+        (b ? b : W->PLMuodostaButton)->click();
         for (QPoint p : {QPoint(240, 40), QPoint(360, 40), QPoint(360, 160)})
             klikkaa(p);
         oikea({240, 160});
@@ -402,6 +402,24 @@ TEST_F(SisarusJaljitysTest, UnansweredTracedParcelIsDiscardedAndNoToolKeepsIt)
     flush();
     liiku({300, 100});
     EXPECT_EQ(PL->Kuviot.size(), ennen);
+}
+
+TEST_F(SisarusJaljitysTest, TracedForestEdgeAcceptedByTheForestProgramIsKept)
+{
+    ASSERT_TRUE(kaynnista(Honkamo, QStringLiteral("LISÄÄMETSÄ reply 00000000LISÄÄMETSÄ,O,32,M-8,1.00\n")));
+    Asetus_Linkki_Honkamoon = true;
+    const size_t ennen = PL->Kuviot.size();
+    aita(W->MRMuodostaButton);
+    EXPECT_EQ(vastaanotetut(1, Honkamo), rivit({"LISÄÄMETSÄ,1.00"}));
+    ASSERT_EQ(PL->Kuviot.size(), ennen + 1);
+    TKuvio *k = viimeinen(PL);
+    EXPECT_EQ(k->KuvioTyyppi, QStringLiteral("METSÄREUNA"));
+    EXPECT_EQ(k->KuvioLinkki, QStringLiteral("32"));
+    EXPECT_EQ(tyokalu(), dtPLTunnusPKL);
+    klikkaa({300, 200});
+    EXPECT_EQ(k->Kuvio_PL_tun, QStringLiteral("M-8"));
+    ASSERT_EQ(g_UndoStack.Count(), 1);
+    EXPECT_EQ(undoLaji(0), udPL_Tunnuspiste_edit);
 }
 
 // ---- The sample number from the field program
