@@ -248,8 +248,10 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
         return teNone;
     if (Active) {
         const XYZ_Type teksti = karttaPiste(AP);
+        // The step gave the figure its link code: redo gives that back, not the official
+        // identifier written beside it.
         g_UndoStack.Submit(new TKartta_PL_Tunnuspiste_UndoItem(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
-                                                               Tunnus, udPL_Tunnuspiste_edit));
+                                                               TK->kuvioLinkki_get(), udPL_Tunnuspiste_edit));
         A->AddTunnusPiste(XYZ, teksti, 1, Tunnus);
         Active = false;
         return teReDrawEnd;
@@ -271,7 +273,8 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
     const bool metsa = Tyyppi == 2;
     if (metsa ? Asetus_Linkki_Honkamoon : Asetus_Linkki) {
         bool ok = false;
-        if (metsa ? l.OpenDDE_HN() : l.OpenDDE()) {
+        const bool auki = metsa ? l.OpenDDE_HN() : l.OpenDDE();
+        if (auki) {
             // Only this request's answer counts.
             l.DDEviesti_nappi = false;
             if (metsa)
@@ -284,7 +287,8 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
         if (ok) {
             vertaaAlat(l);
             Tunnus = l.DDEviesti_viran;
-            TK->kuvioLinkki_set(l.DDEviesti_PLNRO);
+            // The forest program numbers its edges in MRNRO.
+            TK->kuvioLinkki_set(metsa ? l.DDEviesti_MRNRO : l.DDEviesti_PLNRO);
             odottaa();
             Ohje_TunnusTeksti();
             tulos = teNone;
@@ -292,14 +296,18 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
             TK->SetHide();
             tulos = teReDrawEnd;
         }
-        if (!metsa && l.OpenDDE())
+        // A program that does not run has been told of once; there is nobody to ask for the list.
+        if (!metsa && auki && l.OpenDDE())
             l.SendDDE(TDDEEvent::KIRJOITAPERUSLOHKOT);
         return tulos;
     }
     Tunnus = l.DDEviesti_viran;
     TK->kuvioLinkki_set(l.DDEviesti_PLNRO);
-    if (!A->EditTunnusPiste_add_PL_tunnus())
+    if (!A->EditTunnusPiste_add_PL_tunnus()) {
+        // Cancelled: the figure keeps its own code, not the one the dialog was offered.
+        TK->kuvioLinkki_set(undo_Tunnus);
         return teReDrawEnd;
+    }
     Tunnus = TK->kuvioLinkki_get();
     odottaa();
     return teNone;
