@@ -837,6 +837,14 @@ void lisaaUtf8(std::string &s, uint32_t c)
     }
 }
 
+// UTF-8 as text, a leading U+FEFF kept (QString::fromUtf8 would drop it as a byte order mark).
+QString utf8Teksti(const std::string &s)
+{
+    if (s.size() >= 3 && u8(s[0]) == 0xEF && u8(s[1]) == 0xBB && u8(s[2]) == 0xBF)
+        return QChar(0xFEFF) + QString::fromUtf8(s.data() + 3, qsizetype(s.size() - 3));
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
 class TSuoraLukija {
 public:
     TSuoraLukija(const char *alku, const char *loppu) : p(alku), e(loppu) {}
@@ -865,7 +873,7 @@ public:
             else if (t == Tok::Luovutus || (t == Tok::Loppu && syvyys-- == 0))
                 break;
         }
-        return QString::fromUtf8(m_apu.data(), qsizetype(m_apu.size()));
+        return utf8Teksti(m_apu);
     }
     long double luku()
     {
@@ -1399,7 +1407,7 @@ private:
                 ++q;
             }
         }
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        return utf8Teksti(s);
     }
 
     // The text just read as UTF-8: references resolved, line ends as LF.
