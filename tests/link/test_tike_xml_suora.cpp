@@ -23,10 +23,12 @@ namespace {
 
 class TikeSuoraTest : public GlobalsTest {};
 
+bool sama(long double a, long double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 void samat(const XYZ_Type &a, const XYZ_Type &b)
 {
-    EXPECT_EQ(a.X, b.X);
-    EXPECT_EQ(a.Y, b.Y);
+    EXPECT_TRUE(sama(a.X, b.X)) << double(a.X) << " " << double(b.X);
+    EXPECT_TRUE(sama(a.Y, b.Y)) << double(a.Y) << " " << double(b.Y);
     EXPECT_EQ(a.Z, b.Z);
     EXPECT_EQ(a.T, b.T);
 }
@@ -291,5 +293,155 @@ TEST_F(TikeSuoraTest, FuzzSeedsReadAsQtReadsThem)
         const QByteArray b = f.readAll();
         vertaa(b, true);
         vertaa(b, false);
+    }
+}
+
+namespace {
+
+// The plain scans that the grid lookups must answer as.
+std::vector<TRengas> ketjutaSuoraan(std::vector<TRengas> V)
+{
+    std::vector<TRengas> renkaat;
+    std::vector<bool> kaytetty(V.size());
+    for (size_t a = 0; a < V.size(); ++a) {
+        if (kaytetty[a] || V[a].empty())
+            continue;
+        TRengas r = V[a];
+        kaytetty[a] = true;
+        for (bool jatkuu = true; jatkuu;) {
+            jatkuu = false;
+            for (size_t i = a + 1; i < V.size() && !jatkuu; ++i) {
+                if (kaytetty[i] || V[i].empty())
+                    continue;
+                const XYZ_Type E = r.back();
+                if (TikePisteetKohtaavat(V[i].front(), E))
+                    r.insert(r.end(), V[i].begin(), V[i].end());
+                else if (TikePisteetKohtaavat(V[i].back(), E))
+                    r.insert(r.end(), V[i].rbegin(), V[i].rend());
+                else
+                    continue;
+                kaytetty[i] = jatkuu = true;
+            }
+        }
+        renkaat.push_back(r);
+    }
+    return renkaat;
+}
+
+std::optional<XYZ_Type> avoinPaaSuoraan(const std::vector<TRengas> &V)
+{
+    auto kohtaa = [&](size_t oma, const XYZ_Type &P) {
+        for (size_t j = 0; j < V.size(); ++j)
+            if (j != oma && !V[j].empty() &&
+                (TikePisteetKohtaavat(P, V[j].front()) || TikePisteetKohtaavat(P, V[j].back())))
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < V.size(); ++i) {
+        if (V[i].empty() || TikePisteetKohtaavat(V[i].front(), V[i].back()))
+            continue;
+        if (!kohtaa(i, V[i].front()))
+            return V[i].front();
+        if (!kohtaa(i, V[i].back()))
+            return V[i].back();
+    }
+    return std::nullopt;
+}
+
+XYZ_Type piste(long double x, long double y)
+{
+    XYZ_Type p;
+    p.X = x;
+    p.Y = y;
+    return p;
+}
+
+void samatRenkaat(const std::vector<TRengas> &a, const std::vector<TRengas> &b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].size(), b[i].size()) << i;
+        for (size_t j = 0; j < a[i].size(); ++j)
+            samat(a[i][j], b[i][j]);
+    }
+}
+
+} // namespace
+
+TEST_F(TikeSuoraTest, ManyLinesChainAndShowOpenEndsAsThePlainScan)
+{
+    // End points on a lattice finer than twice the tolerance, jittered, so that ends meet just
+    // within and just beyond it; far coordinates, empty lines and NaN ends as well.
+    std::mt19937 g(3);
+    std::uniform_int_distribution<int> solu(0, 12);
+    std::uniform_real_distribution<double> heilunta(-0.012, 0.012);
+    for (int kierros = 0; kierros < 60; ++kierros) {
+        SCOPED_TRACE(kierros);
+        const long double pohja = kierros % 3 == 0 ? 6.8e6L : kierros % 3 == 1 ? 1e30L : 0;
+        auto paa = [&] {
+            return piste(pohja + solu(g) * 0.025L + heilunta(g), pohja + solu(g) * 0.025L + heilunta(g));
+        };
+        std::vector<TRengas> V;
+        const int n = 17 + int(g() % 150);
+        for (int i = 0; i < n; ++i) {
+            TRengas v;
+            if (g() % 40 != 0) {
+                v.push_back(paa());
+                if (g() % 2)
+                    v.push_back(piste(pohja + 5, pohja + 5));
+                v.push_back(g() % 10 == 0 ? v.front() : paa());
+            }
+            if (g() % 60 == 0 && !v.empty())
+                v.back().X = std::numeric_limits<long double>::quiet_NaN();
+            V.push_back(v);
+        }
+        samatRenkaat(ChainLines(V), ketjutaSuoraan(V));
+        const auto a = FindOpenEnd(V), b = avoinPaaSuoraan(V);
+        ASSERT_EQ(a.has_value(), b.has_value());
+        if (a) {
+            samat(*a, *b);
+        }
+    }
+}
+
+TEST_F(TikeSuoraTest, ManyDuplicateLinesAreDroppedAsOneByOne)
+{
+    // A parcel of many closed squares, some listed again from near their start: the lines kept
+    // and the count dropped are those of CheckExtraBorderLine over the lines kept so far.
+    std::mt19937 g(9);
+    std::uniform_real_distribution<double> siirto(-0.12, 0.12);
+    for (int kierros = 0; kierros < 10; ++kierros) {
+        SCOPED_TRACE(kierros);
+        TikeLohko L;
+        std::uniform_real_distribution<double> osa(0, 0.125);
+        for (int i = 0; i < 30; ++i)
+            L.reunat.push_back(Nelio(1000 + i + osa(g), 2000 + osa(g), 10 + i));
+        for (int i = 0; i < 30; ++i) {
+            TikeViiva v = L.reunat[g() % 30];
+            const double dx = siirto(g), dy = siirto(g);
+            for (auto &p : v.pisteet)
+                p = {p.first + dx, p.second + dy};
+            v.pisteet.back() = {v.pisteet.front().first + siirto(g) / 3, v.pisteet.front().second + siirto(g) / 3};
+            L.reunat.push_back(v);
+        }
+        const TTikeLuku luku = LueTikeXML(TikeXML(QStringLiteral("1.1"), {L}), false);
+        ASSERT_EQ(luku.Lohkot.size(), 1u);
+        std::vector<TRengas> odotettu;
+        int pois = 0;
+        for (const TikeViiva &v : L.reunat) {
+            TRengas r;
+            for (auto [x, y] : v.pisteet) {
+                XYZ_Type p = piste(DigitsOnly(tikeLuku(x)), DigitsOnly(tikeLuku(y)));
+                p.T = v.tyyppi;
+                r.push_back(p);
+            }
+            if (CheckExtraBorderLine(odotettu, r))
+                ++pois;
+            else
+                odotettu.push_back(r);
+        }
+        EXPECT_GT(pois, 0);
+        EXPECT_EQ(luku.Lohkot[0].ylimaaraiset, pois);
+        samatRenkaat(luku.Lohkot[0].alueList, odotettu);
     }
 }
