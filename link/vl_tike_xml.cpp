@@ -877,6 +877,18 @@ public:
     }
     long double luku()
     {
+        // Most often the element holds only the number's characters: read it in place.
+        if (!m_tyhja && !m_luovutettu) {
+            const char *q = p;
+            while (q < e && ((*q >= '0' && *q <= '9') || *q == '.'))
+                ++q;
+            if (e - q >= 2 && q[0] == '<' && q[1] == '/' && loppuTagi(q + 2)) {
+                const long double x = lueNumero(p, size_t(q - p));
+                p = q + 2;
+                loppuTagi_();
+                return x;
+            }
+        }
         m_numerot.clear();
         for (int syvyys = 0;;) {
             const Tok t = seuraava();
@@ -970,20 +982,12 @@ private:
         if (e - p < 2)
             return luovu();
         switch (p[1]) {
-        case '/': {
-            if (m_pino.empty())
+        case '/':
+            if (m_pino.empty() || !loppuTagi(p + 2))
                 return luovu();
             p += 2;
-            std::string_view n;
-            if (!nimi(n) || n != m_pino.back())
-                return luovu();
-            ohitaValit();
-            if (p >= e || *p != '>')
-                return luovu();
-            ++p;
-            m_pino.pop_back();
+            loppuTagi_();
             return Tok::Loppu;
-        }
         case '!':
             if (e - p >= 4 && p[2] == '-' && p[3] == '-')
                 return kommentti() ? Tok::Muu : luovu();
@@ -996,6 +1000,27 @@ private:
             ++p;
             return alkuTagi_() ? Tok::Alku : luovu();
         }
+    }
+
+    // True when the end tag of the current element starts at q (after its "</").
+    bool loppuTagi(const char *q) const
+    {
+        const std::string_view n = m_pino.back();
+        if (size_t(e - q) <= n.size() || std::memcmp(q, n.data(), n.size()) != 0)
+            return false;
+        q += n.size();
+        while (q < e && valilyonti(*q))
+            ++q;
+        return q < e && *q == '>';
+    }
+    // Passes the end tag that loppuTagi found at p.
+    void loppuTagi_()
+    {
+        p += m_pino.back().size();
+        while (*p != '>')
+            ++p;
+        ++p;
+        m_pino.pop_back();
     }
 
     void ohitaValit()
@@ -1609,6 +1634,7 @@ std::unique_ptr<TKuvio> TikeKuvio(const Tperuslohko &L, const TRengas &R)
     a->Param.Tyyppi = Tike_AlueTyyppi;
     a->Param.Color = Tike_Vari;
     a->SetAla(TextToFloatOrZero(L.peruslohkoala));
+    a->PointList.reserve(R.size());
     for (const XYZ_Type &p : R)
         a->point_add(p);
     const XYZ_Type t{L.tunnusX, L.tunnusY, 0, 0};
