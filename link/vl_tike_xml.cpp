@@ -406,7 +406,12 @@ const QString kContent = QStringLiteral("VIPU_official_spatial_data");
 bool sama(QStringView a, QLatin1StringView b) { return a == b; }
 bool sama(std::string_view a, QLatin1StringView b)
 {
-    return a.size() == size_t(b.size()) && std::memcmp(a.data(), b.data(), a.size()) == 0;
+    if (a.size() != size_t(b.size()))
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) // short names: no call
+        if (a[i] != b.data()[i])
+            return false;
+    return true;
 }
 
 // Walks the document's elements through a reader R. Element names are matched by their

@@ -291,8 +291,10 @@ TEST_F(TikeSuoraTest, FuzzSeedsReadAsQtReadsThem)
         QFile f(kansio.filePath(t));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray b = f.readAll();
-        vertaa(b, true);
-        vertaa(b, false);
+        // The seeds that Qt's reader accepts are all of the subset: the scanner reads them.
+        const bool hyvaksytty = LueTikeXMLYleisesti(b).Tila == TTikeTila::OK;
+        EXPECT_EQ(vertaa(b, true), hyvaksytty);
+        EXPECT_EQ(vertaa(b, false), hyvaksytty);
     }
 }
 
