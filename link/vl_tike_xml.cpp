@@ -940,8 +940,6 @@ public:
         return L;
     }
 
-    // The encoding of the declaration ("" when it names none).
-    QByteArray koodaus() const { return m_koodaus; }
     // Takes the declaration's encoding as it stands: the text was decoded already.
     void ohitaKoodaus() { m_koodausTehty = true; }
 
@@ -961,7 +959,6 @@ private:
     Tapa m_tapa = Tapa::Suora;
     std::vector<std::string_view> m_attrNimet;
     QString m_content, m_versio;
-    QByteArray m_koodaus;
     std::string m_apu, m_apu2, m_numerot;
 
     Tok luovu()
@@ -1323,8 +1320,7 @@ private:
         if (avain("encoding")) {
             if (!arvo(v) || v.empty() || !(kNimi[u8(v[0])] & 1) || v.find(':') != std::string_view::npos)
                 return false;
-            m_koodaus = QByteArray(v.data(), qsizetype(v.size()));
-            if (!m_koodausTehty && m_koodaus.compare("UTF-8", Qt::CaseInsensitive) != 0)
+            if (!m_koodausTehty && QByteArrayView(v.data(), qsizetype(v.size())).compare("UTF-8", Qt::CaseInsensitive) != 0)
                 return false;
         }
         if (avain("standalone") && (!arvo(v) || (v != "yes" && v != "no")))
