@@ -1,7 +1,9 @@
 // Reading an agency parcel XML file of 20,000 parcels of 50 vertices (two boundary lines each,
-// every tenth parcel with a hole) and building their rings into base-parcel figures, on one
-// core. A general GIS library reads GML of that size in about 0.3 s; the goal is to be faster,
-// with memory linear in the file (the reader streams, it builds no document tree).
+// every tenth parcel with a hole; about 71 MB in this verbose form) and building their rings
+// into base-parcel figures, on one core. A general GIS library reads GML of that size in about
+// 0.3 s; the goal is to be faster, with memory linear in the file (the reader streams, it builds
+// no document tree). BM_TikeXML_LueYleisesti reads the same file through Qt's general reader,
+// the path that documents outside the scanner's subset take.
 #include "link/vl_tike_xml.h"
 #include "model/vl_alustus.h"
 #include "model/vl_kuviot.h"
@@ -142,5 +144,19 @@ void BM_TikeXML_LueJaRakenna(benchmark::State &state)
     lopuksi(state, tiedosto, ennen);
 }
 BENCHMARK(BM_TikeXML_LueJaRakenna)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_TikeXML_LueYleisesti(benchmark::State &state)
+{
+    const QByteArray &tiedosto = ymparisto().tiedosto;
+    const long ennen = huippuMuistiMt();
+    for (auto _ : state) {
+        TTikeLuku L = LueTikeXMLYleisesti(tiedosto, true);
+        if (L.Tila != TTikeTila::OK || L.Lohkot.size() != 20000)
+            state.SkipWithError("file not read");
+        benchmark::DoNotOptimize(L);
+    }
+    lopuksi(state, tiedosto, ennen);
+}
+BENCHMARK(BM_TikeXML_LueYleisesti)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace

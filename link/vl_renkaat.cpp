@@ -174,6 +174,7 @@ std::vector<std::unique_ptr<TKuvio>> RakennaRenkaat(std::vector<TRengas> Renkaat
     std::vector<std::unique_ptr<TKuvio>> kuviot;
     if (!P.Kuvio)
         return kuviot;
+    kuviot.reserve(Renkaat.size());
     for (const TRengas &r : Renkaat)
         if (auto k = P.Kuvio(r))
             kuviot.push_back(std::move(k));

@@ -115,6 +115,13 @@ TTikeLuku LueTikeXML(QIODevice &laite, bool ketjuta = true);
 // The same for a file at a local path (a file that cannot be opened is an XML error).
 TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta = true);
 
+// The two ways LueTikeXML reads. The scanner takes the well-formed UTF-8 (or Windows-1252)
+// subset that agency files use and gives nothing for anything else, which is left to Qt's
+// general reader: any encoding it knows, and its error message with line and column. The
+// scanner sets no version flags; the general reader sets them as LueTikeXML does.
+std::optional<TTikeLuku> LueTikeXMLSuoraan(const QByteArray &tavut, bool ketjuta = true);
+TTikeLuku LueTikeXMLYleisesti(const QByteArray &tavut, bool ketjuta = true);
+
 // The window caption for the header: "TIKE - XML : farmnumber(digits) - farmername  ( date )".
 QString TikeOtsikko(const TTikeTiedot &T);
 // The memo lines of the farm data in the current language (none in the third).
