@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -167,6 +168,15 @@ void Tvl_DDElinkkiform::showEvent(QShowEvent *e)
     }
     if (QScreen *s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);
+}
+
+void Tvl_DDElinkkiform::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        peruutaClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Tvl_DDElinkkiform::peruutaClick()

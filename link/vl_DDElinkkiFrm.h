@@ -85,6 +85,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    // Escape is the cancel button (with its question); only closing the window ends the wait
+    // without asking.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void lahetaJaOdota(vl::TDdeClientConv &c, const QString &komento, const QString &etuliite, bool odota,

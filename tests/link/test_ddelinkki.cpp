@@ -244,6 +244,19 @@ TEST_F(LinkkiTest, FilesTheSiblingWritesAreThereWhenTheAnswerArrives)
     EXPECT_EQ(f.readAll(), QByteArray("otsikko\r\n1;A;\xE4;2.5;k\xE4yt\xF6ss\xE4\r\n"));
 }
 
+TEST_F(LinkkiTest, ARuleWritesItsPlainTextAsWindows1252)
+{
+    const QString tied = kansio + QStringLiteral("/tila/srperuslohkot.dat");
+    ASSERT_TRUE(kaynnista(Sarkamo, QStringLiteral("KIRJOITAPERUSLOHKOT write %1 1;A;k\u00e4yt\u00f6ss\u00e4\n"
+                                                  "KIRJOITAPERUSLOHKOT reply LUEPERUSLOHKOT\n")
+                                       .arg(tied)));
+    sr(TDDEEvent::KIRJOITAPERUSLOHKOT);
+    EXPECT_TRUE(form->DDEviesti_nappi);
+    QFile f(tied);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(QByteArray("1;A;k\xE4yt\xF6ss\xE4")));
+}
+
 TEST_F(LinkkiTest, CancelEndsTheWaitAfterTheQuestionAndKeepsTheFields)
 {
     ASSERT_TRUE(kaynnista(Sarkamo, QStringLiteral("* noreply\n")));
@@ -269,6 +282,25 @@ TEST_F(LinkkiTest, CancelEndsTheWaitAfterTheQuestionAndKeepsTheFields)
     EXPECT_EQ(form->DDEviesti_PLNRO, u"12");
     EXPECT_EQ(ikkuna.n("Invalidate"), 1);
     EXPECT_EQ(odotaVastaanotetut(1).last(), u"LISÄÄPERUSLOHKO,5.25,,");
+}
+
+TEST_F(LinkkiTest, EscapeAsksLikeTheCancelButton)
+{
+    ASSERT_TRUE(kaynnista(Sarkamo, QStringLiteral("* noreply\n")));
+    taytaArgumentit(*form);
+    viestit.answer({mrNo, mrYes});
+    int painettu = 0;
+    std::function<void()> paina = [&] {
+        if (!form->Odottaa()) return;
+        ++painettu;
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        if (form->Odottaa()) QTimer::singleShot(50, paina);
+    };
+    QTimer::singleShot(100, paina);
+    sr(TDDEEvent::LISAAPERUSLOHKO);
+    EXPECT_EQ(painettu, 2) << "No keeps the wait, Yes ends it";
+    EXPECT_EQ(viestit.texts(), QStringList({QStringLiteral("Oletko varma ?"), QStringLiteral("Oletko varma ?")}));
+    EXPECT_FALSE(form->DDEviesti_nappi);
 }
 
 TEST_F(LinkkiTest, InTheThirdLanguageCancelCannotEndTheWaitButClosingDoes)

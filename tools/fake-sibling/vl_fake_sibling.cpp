@@ -1,5 +1,7 @@
 #include "tools/fake-sibling/vl_fake_sibling.h"
 
+#include "platform/vl_codec.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -148,7 +150,7 @@ void TFakeSibling::suorita(QList<TToimi> toimet, int i, QStringList vastaukset, 
                 QFile lahde(t.b.mid(1));
                 if (lahde.open(QIODevice::ReadOnly)) sisalto = lahde.readAll();
             } else {
-                sisalto = korvaa(t.b, kentat).toUtf8();
+                sisalto = vl::toCp1252(korvaa(t.b, kentat)); // exchange files are Windows-1252
             }
             QFile f(korvaa(t.a, kentat));
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(sisalto);
