@@ -29,6 +29,7 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
     C = &AC;
     Param = param;
     AC.Pen.Color = clBlack;
+    AC.Pen.Style = psSolid;
     if (!param->Lista)
         return;
     std::vector<QPoint> pts;
@@ -39,12 +40,7 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
         AC.Polyline(pts);
         return;
     }
-    AC.Brush.Color = clWhite;
-    AC.Brush.Style = bsSolid;
-    AC.Polygon(pts);
-    AC.Brush.Color = param->Color;
-    AC.Brush.Style = Style1;
-    AC.Polygon(pts);
-    AC.Brush.Style = Style2;
-    AC.Polygon(pts);
+    // White under the fill's pattern, the pattern, the second pattern; one outline.
+    const TBrush fills[] = {{clWhite, bsSolid, {}}, {param->Color, Style1, {}}, {param->Color, Style2, {}}};
+    AC.PolygonFills(pts, fills);
 }
