@@ -1,5 +1,7 @@
 #include "model/vl_kuvio_tyyppi_alue.h"
 
+#include "model/vl_state.h"
+
 bool TAlueParam::set_value(const TKuvioParam &p)
 {
     return setFromSameClass(*this, p);
@@ -34,8 +36,13 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
         return;
     std::vector<QPoint> pts;
     pts.reserve(param->Lista->size());
-    for (const XYZ_Type &v : *param->Lista)
-        pts.push_back(KT_XYZ_to_XY(v));
+    if (const TState *st = g_State) {
+        for (const XYZ_Type &v : *param->Lista)
+            pts.push_back(st->XYZ_to_XY(v)); // inline: this loop is most of painting a large map
+    } else {
+        for (const XYZ_Type &v : *param->Lista)
+            pts.push_back(KT_XYZ_to_XY(v));
+    }
     if (!param->Kokonaan_Piirretty) {
         AC.Polyline(pts);
         return;
