@@ -102,6 +102,7 @@ void TCanvas::PolygonFills(std::span<const QPoint> points, std::span<const TBrus
             kept.push_back(fills[i]);
     kept.push_back(fills.back());
     const TBrush last = fills.back();
+    Brush = last;
     doPolygonFills(points, kept);
     Brush = last;
 }

@@ -122,9 +122,10 @@ public:
     void Polygon(std::span<const QPoint> points);
     // The polygon filled with each brush in turn and then outlined once with the pen: the
     // pixels of a Polygon call per brush with the brush set, in fewer device calls. Fills
-    // that a later solid fill covers, and clear ones, are left out; in not-XOR mode every
-    // fill is drawn with its own outline, as separate Polygon calls would. The brush is the
-    // last one afterwards.
+    // that a later solid fill covers, and clear ones, are left out; in not-XOR mode and with a
+    // one-pixel styled pen (whose gaps take their background from each brush) every fill is
+    // drawn with its own outline, as separate Polygon calls would. The brush is the last one
+    // afterwards.
     void PolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const QRect &r) { Rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
