@@ -4,8 +4,9 @@
 // under a point when it is the last one the search reaches (< 1 ms), saving it with its atomic
 // file replacement (< 120 ms), and the heap an opened map holds: steady <= 70 bytes a vertex,
 // the peak while opening <= steady + the file's size.
+#include "bench_kartta.h"
+
 #include "model/vl_alustus.h"
-#include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-constexpr int kKuviot = 20000;
-constexpr int kPisteet = 50;
-constexpr int kRivi = 200; // figures a row: 200 x 100 rings of radius 20 m, 50 m apart
+using vl_bench::kKuviot;
+using vl_bench::kPisteet;
+using vl_bench::kRivi;
 
 struct Kartta {
     std::unique_ptr<QGuiApplication> app;
@@ -46,26 +47,7 @@ struct Kartta {
         AlustaMalli();
         g_State = &state;
         g_Tasot = &tasot;
-        auto t = std::make_unique<TTaso>();
-        t->Data.Tyyppi = Taso_Yleinen;
-        t->Data.Tied = QStringLiteral("bench.V3T");
-        t->Status = 1;
-        for (int i = 0; i < kKuviot; ++i) {
-            auto k = std::make_unique<TKuvio>();
-            k->KuvioTyyppi = QStringLiteral("ALUE");
-            k->KuvioTunnus = QStringLiteral("Alue %1").arg(i);
-            auto *a = k->AddNew<TAreaData>();
-            a->type_set(i % 8);
-            const long double cx = 3400000.0L + (i % kRivi) * 50.0L, cy = 6800000.0L + (i / kRivi) * 50.0L;
-            for (int j = 0; j < kPisteet; ++j) {
-                XYZ_Type p;
-                p.X = cx + 20.0L * std::cos(j * 2 * M_PI / kPisteet);
-                p.Y = cy + 20.0L * std::sin(j * 2 * M_PI / kPisteet);
-                a->PointList.push_back(p);
-            }
-            t->AddKuvio(std::move(k));
-        }
-        tasot.AddTaso(std::move(t));
+        tasot.AddTaso(vl_bench::TeeAlueTaso());
         // The whole map in view.
         state.KS->WkokoXY = QPoint(1920, 1080);
         state.KS->WZoom = 1920.0L / (kRivi * 50.0L);

@@ -1,5 +1,7 @@
 #include "model/vl_kuvio_tyyppi_alue.h"
 
+#include "model/vl_state.h"
+
 bool TAlueParam::set_value(const TKuvioParam &p)
 {
     return setFromSameClass(*this, p);
@@ -29,22 +31,23 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
     C = &AC;
     Param = param;
     AC.Pen.Color = clBlack;
+    AC.Pen.Style = psSolid;
     if (!param->Lista)
         return;
     std::vector<QPoint> pts;
     pts.reserve(param->Lista->size());
-    for (const XYZ_Type &v : *param->Lista)
-        pts.push_back(KT_XYZ_to_XY(v));
+    if (const TState *st = g_State) {
+        for (const XYZ_Type &v : *param->Lista)
+            pts.push_back(st->XYZ_to_XY(v)); // inline: this loop is most of painting a large map
+    } else {
+        for (const XYZ_Type &v : *param->Lista)
+            pts.push_back(KT_XYZ_to_XY(v));
+    }
     if (!param->Kokonaan_Piirretty) {
         AC.Polyline(pts);
         return;
     }
-    AC.Brush.Color = clWhite;
-    AC.Brush.Style = bsSolid;
-    AC.Polygon(pts);
-    AC.Brush.Color = param->Color;
-    AC.Brush.Style = Style1;
-    AC.Polygon(pts);
-    AC.Brush.Style = Style2;
-    AC.Polygon(pts);
+    // White under the fill's pattern, the pattern, the second pattern; one outline.
+    const TBrush fills[] = {{clWhite, bsSolid, {}}, {param->Color, Style1, {}}, {param->Color, Style2, {}}};
+    AC.PolygonFills(pts, fills);
 }

@@ -62,7 +62,11 @@ void TKuvio_tyyppi_viiva::Draw(TCanvas &AC, const TKuvioParam &AParam)
 
     AC.Pen.Style = Style;
     AC.Pen.Color = param->Color;
+    // White opaque gaps between the dashes, whatever the figure before left.
     AC.Brush.Color = clWhite;
+    AC.Brush.Style = bsSolid;
+    AC.Brush.Bitmap = QImage();
+    AC.SetBkMode(bkOpaque);
     AC.Pen.Width = Viivaleveys + (param->ViivaKoko >= 0 && param->ViivaKoko <= 2 ? param->ViivaKoko : 0);
 
     const ld w = param->KaksoisviivaLeveys;

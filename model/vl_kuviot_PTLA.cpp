@@ -271,8 +271,22 @@ void TPointData::ReadData(TStreamReader &r)
     KT = kt;
 }
 
+namespace {
+
+// The pen, brush and background a symbol is drawn with, whatever the figure before left.
+void symbolinKyna(TCanvas &C)
+{
+    C.Pen.Style = psSolid;
+    C.Pen.Width = Viivaleveys;
+    C.Brush = TBrush{clWhite, bsSolid, {}};
+    C.SetBkMode(bkOpaque);
+}
+
+} // namespace
+
 void TPointData::Draw(TCanvas &C)
 {
+    symbolinKyna(C);
     if (KT)
         KT->Draw(C, Param);
 }
@@ -411,6 +425,7 @@ void TPointLineData::ReadData(TStreamReader &r)
 
 void TPointLineData::Draw(TCanvas &C)
 {
+    symbolinKyna(C);
     if (KT) {
         m_symboli.XYZ = Param.XYZ1;
         m_symboli.Color = Param.Color;

@@ -110,7 +110,7 @@ void TAreaData::ClearPoints()
 void TAreaData::Draw(TCanvas &C)
 {
     C.Pen.Width = Viivaleveys;
-    C.Brush.Color = clWhite;
+    C.Brush = TBrush{clWhite, bsSolid, {}};
     const TKuvio *k = Owner();
     const bool kl = k && k->CheckKuvioTyyppi_KL();
     const bool pl = k && k->CheckKuvioTyyppi_PL();

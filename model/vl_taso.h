@@ -173,6 +173,9 @@ public:
     std::vector<std::unique_ptr<TKuvio>> Kuviot;
     // The figures' boxes kept for the searches (taken again after any figure edit).
     mutable std::shared_ptr<TKuvioHakuIndeksi> HakuIndeksi;
+    // Painting passes over the figures its box index shows wholly outside the device (off
+    // only to compare the two).
+    bool OhitaUlkopuoliset = true;
     TTasoData Data;
     TShapeData Shape;
     int32_t Status = 0;  // 1 = shown

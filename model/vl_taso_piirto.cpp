@@ -2,6 +2,7 @@
 #include "model/vl_taso.h"
 
 #include "model/vl_asetukset.h"
+#include "model/vl_global.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
 #include "platform/vl_codec.h"
@@ -213,6 +214,67 @@ bool voiOsua(const TKuvioHakuIndeksi::Laatikko &b, const THakuNakyma &n, QPoint 
     return P.x() >= vasen - vara && P.x() <= oikea + vara && P.y() >= yla - vara && P.y() <= ala + vara;
 }
 
+// The device a layer is painted on, for passing over figures wholly outside it.
+struct TPiirtoAlue {
+    bool kaytossa = false;
+    int W = 0, H = 0;
+};
+
+TPiirtoAlue piirtoAlue(const TCanvas &C)
+{
+    TPiirtoAlue a;
+    const QSize s = C.DeviceSize();
+    if (!g_State || !g_State->KS || s.isEmpty())
+        return a;
+    a.kaytossa = true;
+    a.W = s.width();
+    a.H = s.height();
+    return a;
+}
+
+// How far in pixels a figure's drawing may reach outside the pixels of its box's corners, or
+// -1 when that is not known beforehand: texts, identifiers and double lines reach further.
+// The rest draw their vertices' ring or segments with a pen of at most Viivaleveys + 2
+// pixels, and the edit layer's squares 4 pixels round each vertex.
+int piirtoVara(const TKuvio &k)
+{
+    if (k.seliteNaytolle_get() || k.CheckKuvioTyyppi_PL() || k.CheckKuvioTyyppi_KL() || k.CheckKuvioTyyppi_MR()
+        || k.CheckKuvioTyyppi_MK())
+        return -1;
+    for (const auto &osa : k.Parts()) {
+        if (osa->AsAreaData())
+            continue;
+        const TPolyLineData *v = osa->AsPolyLineData();
+        if (!v)
+            return -1;
+        const long double w = v->Param.KaksoisviivaLeveys;
+        if (w != 0 && std::fabs(w) < 100)
+            return -1;
+    }
+    return 8 + std::clamp(Viivaleveys, 1, 1 << 20);
+}
+
+// True when the figure certainly draws nothing on the device. The transform is monotonic in
+// each coordinate (its rounding and clamp included), so every vertex's pixel lies between the
+// pixels of the box's corners.
+bool nakymanUlkopuolella(const TKuvio &k, const TKuvioHakuIndeksi::Laatikko &b, const TPiirtoAlue &a)
+{
+    if (!a.kaytossa || !b.kaytettava)
+        return false;
+    const int vara = piirtoVara(k);
+    if (vara < 0)
+        return false;
+    XYZ_Type p0, p1;
+    p0.X = b.x0;
+    p0.Y = b.y1;
+    p1.X = b.x1;
+    p1.Y = b.y0;
+    const QPoint q0 = g_State->XYZ_to_XY(p0), q1 = g_State->XYZ_to_XY(p1); // top left, bottom right
+    const int64_t x0 = std::min(q0.x(), q1.x()), x1 = std::max(q0.x(), q1.x());
+    const int64_t y0 = std::min(q0.y(), q1.y()), y1 = std::max(q0.y(), q1.y());
+    return x1 + vara < 0 || y1 + vara < 0 || x0 - vara >= a.W || y0 - vara >= a.H;
+}
+
 } // namespace
 
 // ---- First pass -----------------------------------------------------------------------------
@@ -285,7 +347,10 @@ void TTaso::piirraMuut(TCanvas &C)
                 }
         }
     }
-    for (const auto &k : Kuviot) {
+    const TPiirtoAlue alue = piirtoAlue(C);
+    const TKuvioHakuIndeksi *ix = alue.kaytossa ? &hakuIndeksi(*this) : nullptr;
+    for (size_t i = 0; i < Kuviot.size(); ++i) {
+        TKuvio *k = Kuviot[i].get();
         if (k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_PMK()) {
             if (edit) {
                 k->Draw(C);
@@ -298,6 +363,8 @@ void TTaso::piirraMuut(TCanvas &C)
             }
         } else {
             YN_Muokkaustaso_Piirto = edit;
+            if (ix && OhitaUlkopuoliset && nakymanUlkopuolella(*k, ix->laatikot[i], alue))
+                continue;
             k->Draw(C);
             k->DrawTunnus(C);
             if (edit)

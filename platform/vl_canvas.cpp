@@ -73,6 +73,54 @@ void TCanvas::Polygon(std::span<const QPoint> points)
         doPolygon(points);
 }
 
+void TCanvas::PolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills)
+{
+    if (fills.empty())
+        return;
+    // One outline gives the pixels of several only with a raster operation that does not
+    // look at what is under it, and without dash gaps whose background follows the brush.
+    const bool styled = Pen.Width <= 1 && Pen.Style != psSolid && Pen.Style != psClear && Pen.Style != psInsideFrame;
+    if (points.size() < 2 || (Pen.Mode == pmNotXor && SupportsNotXor()) || styled) {
+        for (const TBrush &b : fills) {
+            Brush = b;
+            Polygon(points);
+        }
+        return;
+    }
+    // From the last solid fill on, without the clear ones; the last brush stays, clear or not,
+    // for the outline takes its background from it.
+    size_t first = 0;
+    for (size_t i = fills.size(); i-- > 0;)
+        if (fills[i].Bitmap.isNull() && fills[i].Style == bsSolid) {
+            first = i;
+            break;
+        }
+    std::vector<TBrush> kept;
+    kept.reserve(fills.size() - first);
+    for (size_t i = first; i + 1 < fills.size(); ++i)
+        if (!fills[i].Bitmap.isNull() || fills[i].Style != bsClear)
+            kept.push_back(fills[i]);
+    kept.push_back(fills.back());
+    const TBrush last = fills.back();
+    Brush = last;
+    doPolygonFills(points, kept);
+    Brush = last;
+}
+
+void TCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills)
+{
+    // Fills alone first, then the last with the outline.
+    const TPenStyle style = Pen.Style;
+    Pen.Style = psClear;
+    for (size_t i = 0; i + 1 < fills.size(); ++i) {
+        Brush = fills[i];
+        doPolygon(points);
+    }
+    Pen.Style = style;
+    Brush = fills.back();
+    doPolygon(points);
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     doRectangle(x1, y1, x2, y2);
@@ -329,6 +377,11 @@ void TQtCanvas::applyBrush(bool fill)
     setBrushOrigin(*m_painter, QPoint(0, 0));
 }
 
+QSize TQtCanvas::DeviceSize() const
+{
+    return m_device ? QSize(m_device->width(), m_device->height()) : QSize();
+}
+
 bool TQtCanvas::rasterImage() const
 {
     return m_device && m_device->devType() == QInternal::Image;
@@ -513,6 +566,36 @@ void TQtCanvas::doPolygon(std::span<const QPoint> points)
     strokePath(points, true);
 }
 
+void TQtCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills)
+{
+    if (!painter())
+        return;
+    const int n = int(std::min<size_t>(points.size(), INT32_MAX));
+    const bool raster = rasterImage();
+    for (size_t i = 0; i < fills.size(); ++i) {
+        Brush = fills[i];
+        const bool clear = Brush.Style == bsClear && Brush.Bitmap.isNull();
+        const bool last = i + 1 == fills.size();
+        if (!raster && last) {
+            // Fill and outline as one path.
+            applyMode();
+            applyPen(true);
+            applyBrush(!clear);
+            m_painter->drawPolygon(points.data(), n, Qt::OddEvenFill);
+            return;
+        }
+        if (!mayReachDevice(points))
+            return;
+        if (!clear) {
+            applyMode();
+            applyPen(false);
+            applyBrush(true);
+            m_painter->drawPolygon(points.data(), n, Qt::OddEvenFill);
+        }
+    }
+    strokePath(points, true);
+}
+
 void TQtCanvas::doRectangle(int x1, int y1, int x2, int y2)
 {
     if (!painter())
@@ -647,6 +730,13 @@ void TRecordingCanvas::doPolyline(std::span<const QPoint> points)
 void TRecordingCanvas::doPolygon(std::span<const QPoint> points)
 {
     add(kPolygon).points.assign(points.begin(), points.end());
+}
+
+void TRecordingCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills)
+{
+    Prim &p = add(kPolygon);
+    p.points.assign(points.begin(), points.end());
+    p.fills.assign(fills.begin(), fills.end());
 }
 
 void TRecordingCanvas::doRectangle(int x1, int y1, int x2, int y2)

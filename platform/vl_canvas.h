@@ -120,6 +120,13 @@ public:
     void Polyline(std::span<const QPoint> points);
     // A closed polygon, outlined with the pen and filled with the brush (alternate filling).
     void Polygon(std::span<const QPoint> points);
+    // The polygon filled with each brush in turn and then outlined once with the pen: the
+    // pixels of a Polygon call per brush with the brush set, in fewer device calls. Fills
+    // that a later solid fill covers, and clear ones, are left out; in not-XOR mode and with a
+    // one-pixel styled pen (whose gaps take their background from each brush) every fill is
+    // drawn with its own outline, as separate Polygon calls would. The brush is the last one
+    // afterwards.
+    void PolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const QRect &r) { Rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
     void Ellipse(int x1, int y1, int x2, int y2);
@@ -146,6 +153,9 @@ public:
     virtual bool SupportsNotXor() const { return true; }
     // Dots per inch of the surface (96 on screen images).
     virtual int LogicalDpiY() const { return 96; }
+    // The device's pixels: nothing drawn outside (0, 0)-(width, height) shows. Empty when
+    // not known (every drawing call then counts).
+    virtual QSize DeviceSize() const { return {}; }
 
 protected:
     TCanvas(const TCanvas &) = default; // for implementations that are values (the recording one)
@@ -155,6 +165,8 @@ protected:
     virtual void doLine(QPoint from, QPoint to) = 0;
     virtual void doPolyline(std::span<const QPoint> points) = 0;
     virtual void doPolygon(std::span<const QPoint> points) = 0;
+    // Fills with Brush set to each of fills (none clear), then the outline with the last one.
+    virtual void doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills);
     virtual void doRectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void doEllipse(int x1, int y1, int x2, int y2) = 0;
     virtual void doPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
@@ -185,6 +197,7 @@ public:
 
     bool SupportsNotXor() const override;
     int LogicalDpiY() const override;
+    QSize DeviceSize() const override;
 
     // A Format_RGB32 image of the given size at 96 dpi, filled white.
     static QImage MakeImage(int width, int height);
@@ -198,6 +211,7 @@ protected:
     void doLine(QPoint from, QPoint to) override;
     void doPolyline(std::span<const QPoint> points) override;
     void doPolygon(std::span<const QPoint> points) override;
+    void doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills) override;
     void doRectangle(int x1, int y1, int x2, int y2) override;
     void doEllipse(int x1, int y1, int x2, int y2) override;
     void doPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
@@ -239,6 +253,9 @@ public:
         // rectangle/ellipse/pie: left/top/right/bottom are the raw x1, y1, x2, y2 arguments;
         // text: the cell at (x, y) of the text's extent; fill and image: the rectangle given
         QRect rect;
+        // polygon: the brushes it was filled with in order (one call of PolygonFills), or
+        // empty for a Polygon call, filled with brush
+        std::vector<TBrush> fills;
         QString text;
         TPen pen;
         TBrush brush;
@@ -264,6 +281,7 @@ protected:
     void doLine(QPoint from, QPoint to) override;
     void doPolyline(std::span<const QPoint> points) override;
     void doPolygon(std::span<const QPoint> points) override;
+    void doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills) override;
     void doRectangle(int x1, int y1, int x2, int y2) override;
     void doEllipse(int x1, int y1, int x2, int y2) override;
     void doPie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;

@@ -172,6 +172,11 @@ protected:
         if (askel())
             TQtCanvas::doPolygon(p);
     }
+    void doPolygonFills(std::span<const QPoint> p, std::span<const TBrush> fills) override
+    {
+        if (askel())
+            TQtCanvas::doPolygonFills(p, fills);
+    }
     void doRectangle(int x1, int y1, int x2, int y2) override
     {
         if (askel())

@@ -295,14 +295,14 @@ TEST_F(KuvioTyyppiTest, AreaPasses)
     Rec done;
     done.Pen.Width = 3;
     hatch->Draw(done, p);
-    ASSERT_EQ(done.Count(Rec::kPolygon), 3);
-    const TBrush brushes[] = {{clWhite, bsSolid}, {clBlue, bsCross}, {clBlue, bsClear}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(done.Items[i].points, pix);
-        EXPECT_EQ(done.Items[i].brush, brushes[i]);
-        EXPECT_EQ(done.Items[i].pen.Color, clBlack);
-        EXPECT_EQ(done.Items[i].pen.Width, 3);
-    }
+    // One polygon: white under the hatch, the hatch, and one outline.
+    ASSERT_EQ(done.Count(Rec::kPolygon), 1);
+    const std::vector<TBrush> brushes = {{clWhite, bsSolid}, {clBlue, bsCross}, {clBlue, bsClear}};
+    EXPECT_EQ(done.Items[0].points, pix);
+    EXPECT_EQ(done.Items[0].fills, brushes);
+    EXPECT_EQ(done.Items[0].pen.Color, clBlack);
+    EXPECT_EQ(done.Items[0].pen.Width, 3);
+    EXPECT_EQ(done.Brush, brushes.back());
 
     // No fixed buffer: a parcel of many thousand vertices is drawn whole.
     TXYZLista big;
@@ -311,9 +311,9 @@ TEST_F(KuvioTyyppiTest, AreaPasses)
     p.lista_set(&big);
     Rec many;
     hatch->Draw(many, p);
-    ASSERT_EQ(many.Count(Rec::kPolygon), 3);
-    EXPECT_EQ(many.Items[2].points.size(), 5000u);
-    EXPECT_EQ(many.Items[2].points.back(), QPoint(4999 % 300, 200 - 4999 / 25));
+    ASSERT_EQ(many.Count(Rec::kPolygon), 1);
+    EXPECT_EQ(many.Items[0].points.size(), 5000u);
+    EXPECT_EQ(many.Items[0].points.back(), QPoint(4999 % 300, 200 - 4999 / 25));
 }
 
 TEST_F(KuvioTyyppiTest, RenderersRefuseParametersOfAnotherKind)

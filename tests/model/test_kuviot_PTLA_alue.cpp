@@ -475,15 +475,15 @@ TEST_F(PTLATest, AreaDrawingBranchesByKindSettingAndEditLayer)
         bool lapinakyva, muokkaus, valmis;
         int viivat, polygonit, polylinet;
     } cases[] = {
-        {"ALUE", true, false, true, 0, 3, 0},
+        {"ALUE", true, false, true, 0, 1, 0},
         {"ALUE", true, true, false, 0, 0, 1},
         {"PERUSLOHKO", true, true, true, 4, 0, 0},
         {"PERUSLOHKO", true, true, false, 3, 0, 0},
         {"METS\u00C4REUNA", true, false, true, 4, 0, 0},
         {"KASVULOHKO", true, false, true, 0, 0, 0},
         {"METS\u00C4KUVIO", true, false, true, 0, 0, 0},
-        {"KASVULOHKO", false, false, true, 0, 3, 0},
-        {"PERUSLOHKO", false, true, true, 0, 3, 0},
+        {"KASVULOHKO", false, false, true, 0, 1, 0},
+        {"PERUSLOHKO", false, true, true, 0, 1, 0},
     };
     for (const auto &c : cases) {
         Asetus_PL_lapinakyva = c.lapinakyva;
@@ -517,7 +517,7 @@ TEST_F(PTLATest, LargeAreasDrawEveryVertex)
     }
     R C;
     a->Draw(C);
-    ASSERT_EQ(C.Count(R::kPolygon), 3);
+    ASSERT_EQ(C.Count(R::kPolygon), 1);
     EXPECT_EQ(C.OfKind(R::kPolygon)[0].points.size(), size_t(n));
     Asetus_PL_lapinakyva = true;
     k.KuvioTyyppi = QStringLiteral("PERUSLOHKO");

@@ -1,6 +1,8 @@
 #include "platform/vl_canvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <gtest/gtest.h>
 
@@ -336,4 +338,111 @@ TEST(Canvas, DirectLinesMatchPainterPoints)
                     ASSERT_TRUE(images[0] == images[1]) << int(style) << " " << int(mode) << " " << int(brush)
                                                         << " " << shape;
                 }
+}
+
+// One PolygonFills call gives the pixels of one Polygon call per brush, whatever the pen and
+// the brushes, in both raster modes and with a background mode set for one of the brushes.
+TEST(Canvas, PolygonFillsMatchOnePolygonPerBrush)
+{
+    const QPoint ring[] = {{-8, 10}, {60, 4}, {112, 70}, {40, 95}, {70, 30}, {10, 60}}; // self-crossing, partly off
+    const TBrush pattern{clRed, bsSolid, backgroundImage().copy(0, 0, 8, 8)};
+    const std::vector<std::vector<TBrush>> fillSets = {
+        {{clWhite, bsSolid, {}}, {0x00A0FF, bsCross, {}}, {0x00A0FF, bsClear, {}}},
+        {{clWhite, bsSolid, {}}, {0x00A0FF, bsSolid, {}}, {0x00A0FF, bsClear, {}}},
+        {{clWhite, bsSolid, {}}, {0x00A0FF, bsClear, {}}, {0x00A0FF, bsClear, {}}},
+        {{clWhite, bsSolid, {}}, {0x00A0FF, bsFDiagonal, {}}, {0x00A0FF, bsVertical, {}}},
+        {{clWhite, bsSolid, {}}, pattern, {0x00A0FF, bsHorizontal, {}}},
+        {{0x00A0FF, bsDiagCross, {}}},
+    };
+    const TPenStyle styles[] = {psSolid, psDash, psClear};
+    for (size_t f = 0; f < fillSets.size(); ++f)
+        for (TPenStyle style : styles)
+            for (int width : {1, 3})
+                for (TPenMode mode : {pmCopy, pmNotXor})
+                    for (int bk = 0; bk < 2; ++bk) {
+                        const std::vector<TBrush> &fills = fillSets[f];
+                        QImage images[2] = {backgroundImage(), backgroundImage()};
+                        TBrush after[2];
+                        for (int one = 0; one < 2; ++one) {
+                            TQtCanvas C(&images[one]);
+                            C.Pen.Color = 0x3366CC;
+                            C.Pen.Style = style;
+                            C.Pen.Width = width;
+                            C.Pen.Mode = mode;
+                            if (bk) {
+                                C.Brush = fills.back();
+                                C.SetBkMode(bkOpaque); // opaque hatch and dash gaps for the last brush
+                            }
+                            if (one) {
+                                C.PolygonFills(ring, fills);
+                            } else {
+                                for (const TBrush &b : fills) {
+                                    C.Brush = b;
+                                    C.Polygon(ring);
+                                }
+                            }
+                            after[one] = C.Brush;
+                            C.Flush();
+                        }
+                        ASSERT_TRUE(images[0] == images[1]) << f << " " << int(style) << " " << width << " "
+                                                            << int(mode) << " " << bk;
+                        EXPECT_EQ(after[0], after[1]);
+                    }
+
+    // Recorded as one polygon with its fills: those a solid fill covers and clear ones left
+    // out, the last brush kept for the outline.
+    TRecordingCanvas R;
+    R.PolygonFills(ring, fillSets[1]);
+    ASSERT_EQ(R.Count(TRecordingCanvas::kPolygon), 1);
+    const std::vector<TBrush> kept = {{0x00A0FF, bsSolid, {}}, {0x00A0FF, bsClear, {}}};
+    EXPECT_EQ(R.Items[0].fills, kept);
+}
+
+// On a printer or PDF each polygon is written once, filled and outlined in one path.
+TEST(Canvas, PolygonFillsWriteOnePathOffImages)
+{
+    const QPoint ring[] = {{10, 10}, {60, 4}, {80, 70}, {40, 60}};
+    const TBrush fills[] = {{clWhite, bsSolid, {}}, {0x00A0FF, bsCross, {}}, {0x00A0FF, bsClear, {}}};
+    QPicture separate, joined;
+    {
+        TQtCanvas C(&separate);
+        for (const TBrush &b : fills) {
+            C.Brush = b;
+            C.Polygon(ring);
+        }
+        C.Flush();
+    }
+    {
+        TQtCanvas C(&joined);
+        C.PolygonFills(ring, fills);
+        C.Flush();
+    }
+    auto polygons = [](QPicture pic) {
+        // Counts the polygons by replaying them through a painter that notes them.
+        struct Counter : QPaintEngine {
+            int n = 0;
+            bool begin(QPaintDevice *) override { return true; }
+            bool end() override { return true; }
+            void updateState(const QPaintEngineState &) override {}
+            void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+            void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++n; }
+            void drawPolygon(const QPoint *, int, PolygonDrawMode) override { ++n; }
+            void drawPath(const QPainterPath &) override { ++n; }
+            Type type() const override { return User; }
+        };
+        struct Device : QPaintDevice {
+            mutable Counter engine;
+            QPaintEngine *paintEngine() const override { return &engine; }
+            int metric(PaintDeviceMetric m) const override
+            {
+                return m == PdmWidth || m == PdmHeight ? 200 : m == PdmDepth ? 32 : 96;
+            }
+        } dev;
+        QPainter p(&dev);
+        pic.play(&p);
+        p.end();
+        return dev.engine.n;
+    };
+    EXPECT_EQ(polygons(joined), 2); // the white, then the hatch with the outline
+    EXPECT_GT(polygons(separate), 2); // fills and outlines apart
 }
