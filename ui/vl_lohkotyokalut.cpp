@@ -250,7 +250,7 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
         const XYZ_Type teksti = karttaPiste(AP);
         // The step gave the figure its link code: redo gives that back, not the official
         // identifier written beside it.
-        g_UndoStack.Submit(new TKartta_PL_Tunnuspiste_UndoItem(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
+        g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnuspiste_UndoItem>(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
                                                                TK->kuvioLinkki_get(), udPL_Tunnuspiste_edit));
         A->AddTunnusPiste(XYZ, teksti, 1, Tunnus);
         Active = false;
@@ -680,7 +680,7 @@ TToolEvent TEditPLTool::MouseUp(TCanvas &C, QPoint AP)
     case osui_TunnusPisteeseen: laji = udPLEdit_Tpiste; break;
     default: laji = udPLEdit_TTpiste; break;
     }
-    g_UndoStack.Submit(new TKarttaEditUndoItem(TK, undo_XYZ, N, laji));
+    g_UndoStack.Submit(std::make_unique<TKarttaEditUndoItem>(TK, undo_XYZ, N, laji));
     TK->reset();
     Active = false;
     return teReDraw;

@@ -60,7 +60,7 @@ long double etaisyys(const XYZ_Type &a, const XYZ_Type &b)
 void lahetaUndo(TKuvio *k, TundoKarttaTool laji)
 {
     if (k)
-        g_UndoStack.Submit(new TKartta_add_TK_UndoItem(k, laji));
+        g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(k, laji));
 }
 
 } // namespace
@@ -494,7 +494,7 @@ TToolEvent TDrawPLTunnusTool::MouseDown(TCanvas &C, QPoint AP)
         return teNone;
     }
     const XYZ_Type teksti = karttaPiste(AP);
-    g_UndoStack.Submit(new TKartta_PL_Tunnuspiste_UndoItem(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
+    g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnuspiste_UndoItem>(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
                                                            Tunnus, udPL_Tunnuspiste_edit));
     A->AddTunnusPiste(XYZ, teksti, 1, Tunnus);
     Active = false;

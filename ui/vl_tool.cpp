@@ -162,7 +162,7 @@ TToolEvent TZoomTool::MouseUp(TCanvas &C, QPoint AP)
         else
             g_State->ZoomNeg(Origo, MoveP);
     }
-    g_UndoStack.Submit(new TKarttaZoomUndoItem(Origo, MoveP, ZoomPos ? udZoomPos : udZoomNeg));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoomUndoItem>(Origo, MoveP, ZoomPos ? udZoomPos : udZoomNeg));
     return teReDraw;
 }
 
@@ -203,7 +203,7 @@ TToolEvent TPanTool::MouseUp(TCanvas &C, QPoint AP)
     if (std::sqrt(dx * dx + dy * dy) > 10.0) {
         if (g_State)
             g_State->Pan(Origo, MoveP);
-        g_UndoStack.Submit(new TKarttaZoomUndoItem(Origo, MoveP, udPan));
+        g_UndoStack.Submit(std::make_unique<TKarttaZoomUndoItem>(Origo, MoveP, udPan));
         tulos = teReDraw;
     }
     Origo = MoveP;

@@ -242,7 +242,7 @@ TEST_F(MainFrmTest, ProcessWideObjectsComeAndGoWithTheWindow)
     EXPECT_EQ(f.State, g_State);
     EXPECT_EQ(g_TKT, g_Kartta->TKT.get());
     EXPECT_EQ(g_Kartta->Ikkuna(), &f);
-    g_UndoStack.Submit(new TKarttaZoom2UndoItem(XYZ_Type{}, 1, XYZ_Type{}, 2, udZoom));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoom2UndoItem>(XYZ_Type{}, 1, XYZ_Type{}, 2, udZoom));
     Ikkuna.reset();
     EXPECT_EQ(g_UndoStack.Count(), 0);
     EXPECT_EQ(g_Tasot, nullptr);
