@@ -16,6 +16,7 @@
 #include "model/vl_tasot.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tike_xmlFrm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -578,6 +579,19 @@ TEST_F(MainFrmTest, PanelKeysAndMenuItemsSwitchThePanels)
     EXPECT_EQ(f.Param1_Panel->height(), 70);
     EXPECT_EQ(f.Param2_Panel->height(), 100);
     EXPECT_TRUE(f.Kartat_Tasot_on_Button->isHidden());
+}
+
+TEST_F(MainFrmTest, AgencyXmlMenuItemOpensItsWindow)
+{
+    TVL4 &f = luo();
+    f.show();
+    EXPECT_TRUE(f.findChildren<Tvl_tike_xml_form *>().isEmpty());
+    f.mmi_lue_tike_xml->trigger();
+    const QList<Tvl_tike_xml_form *> ikkunat = f.findChildren<Tvl_tike_xml_form *>();
+    ASSERT_EQ(ikkunat.size(), 1);
+    EXPECT_TRUE(ikkunat.front()->isVisible());
+    f.mmi_lue_tike_xml->trigger(); // the same window again
+    EXPECT_EQ(f.findChildren<Tvl_tike_xml_form *>().size(), 1);
 }
 
 TEST_F(MainFrmTest, CloseWritesTheSettingsAndARefusalKeepsTheWindowOpen)
