@@ -42,6 +42,7 @@
 #include <QSet>
 #include "platform/vl_keyboard.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -620,6 +621,33 @@ TEST_F(MainFrmTest, CloseWritesTheSettingsAndARefusalKeepsTheWindowOpen)
     saaSulkea = true;
     EXPECT_TRUE(f.close());
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(MainFrmTest, SettingsThatCannotBeWrittenAreToldOnSaveAndClose)
+{
+    TVL4 &f = luo();
+    kirjoita(QStringLiteral("tiedosto"), "x"); // a file where a folder should be: fails for root too
+    const QString kansio = Kansio + QStringLiteral("/tiedosto");
+    f.State->VL3_DIR = kansio;
+    KarttaToiminnot.CanClose = [](bool) { return true; };
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> tee;
+        QString tied;
+    };
+    const Tapaus tapaukset[] = {
+        {"map file remembered", [&] { f.Talleta_Kartta_tiedosto(Kansio + QStringLiteral("/a.V3K")); },
+         kansio + QStringLiteral("/yhteiset.ini")},
+        {"close", [&] { f.close(); }, kansio + QStringLiteral("/VL3.INI")},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Viestit.clear();
+        t.tee();
+        ASSERT_EQ(Viestit.count(), 1);
+        EXPECT_TRUE(Viestit.last().Msg.startsWith(QStringLiteral("Tiedostoa ") + t.tied + QStringLiteral(" ei voitu kirjoittaa.")))
+            << Viestit.last().Msg.toStdString();
+    }
 }
 
 TEST_F(MainFrmTest, LastMapOpensAndItsNodeIsMarked)
