@@ -17,8 +17,6 @@
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
 #include "ui/vl_pkl_tunnusFrm.h"
-#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
-#include "ui/vl_suojakaistaFrm.h"
 #include "platform/vl_tiedostodlg.h"
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
@@ -78,8 +76,6 @@ void resetGlobals()
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
     Tvl_pkl_tunnusForm::SetVastaaja({});
-    Tvl_suojakaistaForm::SetVastaaja({});
-    Tvl_KLTasoTiedostoTyyppiform::SetVastaaja({});
     Tvl_tike_xml_tiedot_Form::SetVastaaja({});
     YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
     InstallLinkinPaaikkuna(nullptr);
