@@ -10,18 +10,11 @@
 
 #include <cmath>
 
+using namespace vl_tyokalu;
+
 namespace {
 
 constexpr TColor Fuksia = 0xFF00FF;
-
-QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
-XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
-
-void viiva(TCanvas &C, QPoint a, QPoint b)
-{
-    C.MoveTo(a);
-    C.LineTo(b);
-}
 
 double pituus(const XYZ_Type &a, const XYZ_Type &b)
 {

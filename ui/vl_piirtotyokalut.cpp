@@ -21,24 +21,11 @@
 
 XYZ_Type PL_Tunnus_Piste;
 
+using namespace vl_tyokalu;
+
 namespace {
 
 constexpr TColor Sininen = 0xFF0000;
-
-QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
-XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
-
-void viiva(TCanvas &C, QPoint a, QPoint b)
-{
-    C.MoveTo(a);
-    C.LineTo(b);
-}
-
-void resetPiirretty()
-{
-    if (g_Kartta)
-        g_Kartta->reset_piirretty();
-}
 
 bool onkoPiirretty() { return g_Kartta && g_Kartta->onko_piirretty(); }
 

@@ -19,13 +19,28 @@ namespace {
 ITyokaluKursori *g_kursori = nullptr;
 int g_beeps = 0;
 
+} // namespace
+
+namespace vl_tyokalu {
+
+QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
+XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
+
 void viiva(TCanvas &C, QPoint a, QPoint b)
 {
     C.MoveTo(a);
     C.LineTo(b);
 }
 
-} // namespace
+void resetPiirretty()
+{
+    if (g_Kartta)
+        g_Kartta->reset_piirretty();
+}
+
+} // namespace vl_tyokalu
+
+using vl_tyokalu::viiva;
 
 void AsetaTyokaluKursori(ITyokaluKursori *k) { g_kursori = k; }
 
