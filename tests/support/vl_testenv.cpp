@@ -24,7 +24,6 @@
 #include "ui/mainfrm_kartat.h"
 #include "ui/vl_linkki_ikkuna.h"
 #include "ui/vl_piirtotyokalut.h"
-#include "ui/vl_tike_xml_tiedotFrm.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -76,7 +75,6 @@ void resetGlobals()
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
     Tvl_pkl_tunnusForm::SetVastaaja({});
-    Tvl_tike_xml_tiedot_Form::SetVastaaja({});
     YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
     InstallLinkinPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);
