@@ -16,7 +16,6 @@
 #include "model/vl_undo_kartta.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
 #include "platform/vl_tiedostodlg.h"
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
@@ -74,7 +73,6 @@ void resetGlobals()
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
-    Tvl_pkl_tunnusForm::SetVastaaja({});
     YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
     InstallLinkinPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);

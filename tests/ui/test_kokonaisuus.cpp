@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -127,7 +128,6 @@ protected:
     {
         W.reset();
         vl::SetTiedostoDlgVastaaja({});
-        Tvl_pkl_tunnusForm::SetVastaaja({});
         AsetaOhjelmaKansio(QString());
     }
 
@@ -410,10 +410,11 @@ TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
 {
     avaa();
     QString kysytty;
-    Tvl_pkl_tunnusForm::SetVastaaja([&](QString &t, const QString &) {
-        kysytty = t;
-        t = QStringLiteral("B");
-        return true;
+    vl::TDialogiKasikirjoitus dialogit;
+    dialogit.vastaa([&](QDialog &d) {
+        kysytty = vl::Osa<QLineEdit>(d, "edit1")->text();
+        vl::Kirjoita(d, "edit1", QStringLiteral("B"));
+        vl::Paina(d, "OKBtn");
     });
     QString tunnus = QStringLiteral("A");
     EXPECT_TRUE(AlueIkkuna().TunnusDialogi(tunnus));
