@@ -49,8 +49,6 @@ public:
     // Runs the item's DoCommand, frees the redo items (newest first), drops the oldest
     // item when the stack is full (then ssFull) and appends the item. A null item is ignored.
     TStackStatus Submit(std::unique_ptr<TUndoItem> item);
-    // transitional: ui callers
-    TStackStatus Submit(TUndoItem *item) { return Submit(std::unique_ptr<TUndoItem>(item)); }
     void Undo(int32_t Num = 1);
     void Redo(int32_t Num = 1);
     // Frees every item, newest first; CurrentUndo becomes -1. Asked for from inside an

@@ -19,6 +19,7 @@
 #include "ui/vl_kytkenta.h"
 #include "ui/vl_ohjelmaoliot.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tike_xmlFrm.h"
 #include "ui/vl_tyokalunapit.h"
 
 #include <QAction>
@@ -220,6 +221,7 @@ void TVL4::ViimeisteleLomake()
         ResetMittaTeksti();
     });
     connect(mmi_kartan_vierityspalkit, &QAction::triggered, this, [this](bool on) { Aseta_Vierityspalkit(on); });
+    connect(mmi_lue_tike_xml, &QAction::triggered, this, [this] { NaytaTikeXMLIkkuna(this); });
     connect(Kartat_Tasot_off_Button, &QToolButton::clicked, this, [this] {
         if (Param1_Panel->height() > 0 || Param2_Panel->height() > 0)
             Aseta_Kartat_Tasot(0, 0);

@@ -230,7 +230,7 @@ void TVL4::TalletaAction()
             ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Vasenreunaleveys"), Asetus_Vasenreunaleveys);
             ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Karttakorkeus"), Asetus_Karttakorkeus);
             ini.WriteInteger(QStringLiteral("Ikkunakoko"), QStringLiteral("Tasokorkeus"), Asetus_Tasokorkeus);
-            ini.UpdateFile();
+            Kirjoita_Asetustiedosto(ini);
         }
     }
     // No test that the file exists: a removed map is written again under its name.
@@ -283,5 +283,5 @@ void TVL4::Talleta_Kartta_tiedosto(const QString &tied)
     if (!ini.Loaded())
         return; // a file that could not be read whole is left alone
     ini.WriteString(QStringLiteral("Polkuasetukset"), QStringLiteral("Kartta"), tied);
-    ini.UpdateFile();
+    Kirjoita_Asetustiedosto(ini);
 }

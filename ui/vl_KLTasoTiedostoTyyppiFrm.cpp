@@ -1,7 +1,7 @@
 #include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
 
 #include "model/vl_global.h"
-#include "ui/vl_lomake.h"
+#include "ui/vl_dialogisauma.h"
 
 #include <QDate>
 
@@ -20,15 +20,10 @@ Tvl_KLTasoTiedostoTyyppiform::Tvl_KLTasoTiedostoTyyppiform(QWidget *parent) : QD
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-Tvl_KLTasoTiedostoTyyppiform::Vastaaja Tvl_KLTasoTiedostoTyyppiform::SetVastaaja(Vastaaja v)
-{
-    return TLomakeVastaaja<Tvl_KLTasoTiedostoTyyppiform>::Aseta(std::move(v));
-}
-
 bool Tvl_KLTasoTiedostoTyyppiform::Kysy(QString &teksti, QWidget *parent)
 {
     Tvl_KLTasoTiedostoTyyppiform d(parent);
-    if (!TLomakeVastaaja<Tvl_KLTasoTiedostoTyyppiform>::Aja(d, "year dialog"))
+    if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return false;
     teksti = d.vuosi->currentText();
     return true;

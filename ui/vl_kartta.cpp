@@ -440,7 +440,7 @@ int TKartta::ComboLinkkiIndex() const { return m_w && m_w->ComboLinkki ? m_w->Co
 void TKartta::zoomUndo(const XYZ_Type &min0, long double zoom0)
 {
     const TKarttaState &ks = *g_State->KS;
-    g_UndoStack.Submit(new TKarttaZoom2UndoItem(min0, zoom0, ks.WMinXYZ, ks.WZoom, udZoom));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoom2UndoItem>(min0, zoom0, ks.WMinXYZ, ks.WZoom, udZoom));
 }
 
 void TKartta::ZoomAll()
@@ -722,7 +722,7 @@ void TKartta::aloitaTyokalu(TCanvas &C, TDrawingToolList t, TKuvio *k, QPoint AP
 void TKartta::poistaKuvio(TKuvio *k)
 {
     k->SetHide();
-    g_UndoStack.Submit(new TKarttaPoistaUndoItem(k, udPoista));
+    g_UndoStack.Submit(std::make_unique<TKarttaPoistaUndoItem>(k, udPoista));
     Invalidate();
 }
 

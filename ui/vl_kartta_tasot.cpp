@@ -1,16 +1,10 @@
 // The view controller's default access to the map's layers: the open map's layer list g_Tasot.
 #include "ui/vl_kartta.h"
 
-#if __has_include("model/vl_tasot.cpp")
 #include "model/vl_tasot.h"
-#define VL_KARTTA_TASOLISTA 1
-#else
-#define VL_KARTTA_TASOLISTA 0
-#endif
 
 namespace {
 
-#if VL_KARTTA_TASOLISTA
 class TasolistanTasot : public IKarttaTasot {
 public:
     void Draw(TCanvas &C) override
@@ -46,10 +40,6 @@ public:
             g_Tasot->Muuta_MR_tunnus_of_PMK(P, S);
     }
 };
-#else
-// Without the layer list the map is empty.
-class TasolistanTasot : public IKarttaTasot {};
-#endif
 
 } // namespace
 

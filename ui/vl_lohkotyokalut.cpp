@@ -24,21 +24,21 @@
 
 #include <memory>
 
+using namespace vl_tyokalu;
+
 namespace {
 
-QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
-XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
-
-void viiva(TCanvas &C, QPoint a, QPoint b)
+// The identifier tools' rubber line from o to the mouse: the one before is wiped with the
+// not-XOR pen (unless a render has wiped it already), then the new one drawn.
+void kumiviiva(TCanvas &C, QPoint o, QPoint &moveP, QPoint AP)
 {
-    C.MoveTo(a);
-    C.LineTo(b);
-}
-
-void resetPiirretty()
-{
-    if (g_Kartta)
-        g_Kartta->reset_piirretty();
+    C.Pen.Mode = pmNotXor;
+    if (YN_Kumiviiva)
+        viiva(C, o, moveP);
+    YN_Kumiviiva = true;
+    moveP = AP;
+    viiva(C, o, moveP);
+    C.Pen.Mode = pmCopy;
 }
 
 TVL4 *ikkuna() { return g_Kartta ? g_Kartta->Ikkuna() : nullptr; }
@@ -250,7 +250,7 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
         const XYZ_Type teksti = karttaPiste(AP);
         // The step gave the figure its link code: redo gives that back, not the official
         // identifier written beside it.
-        g_UndoStack.Submit(new TKartta_PL_Tunnuspiste_UndoItem(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
+        g_UndoStack.Submit(std::make_unique<TKartta_PL_Tunnuspiste_UndoItem>(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
                                                                TK->kuvioLinkki_get(), udPL_Tunnuspiste_edit));
         A->AddTunnusPiste(XYZ, teksti, 1, Tunnus);
         Active = false;
@@ -315,15 +315,8 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 
 TToolEvent TPLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
-    if (!Active)
-        return teNone;
-    C.Pen.Mode = pmNotXor;
-    if (YN_Kumiviiva)
-        viiva(C, Origo, MoveP);
-    YN_Kumiviiva = true;
-    MoveP = AP;
-    viiva(C, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
+    if (Active)
+        kumiviiva(C, Origo, MoveP, AP);
     return teNone;
 }
 
@@ -398,15 +391,8 @@ TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 
 TToolEvent TKLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
-    if (!Active)
-        return teNone;
-    C.Pen.Mode = pmNotXor;
-    if (YN_Kumiviiva)
-        viiva(C, Origo, MoveP);
-    YN_Kumiviiva = true;
-    MoveP = AP;
-    viiva(C, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
+    if (Active)
+        kumiviiva(C, Origo, MoveP, AP);
     return teNone;
 }
 
@@ -680,7 +666,7 @@ TToolEvent TEditPLTool::MouseUp(TCanvas &C, QPoint AP)
     case osui_TunnusPisteeseen: laji = udPLEdit_Tpiste; break;
     default: laji = udPLEdit_TTpiste; break;
     }
-    g_UndoStack.Submit(new TKarttaEditUndoItem(TK, undo_XYZ, N, laji));
+    g_UndoStack.Submit(std::make_unique<TKarttaEditUndoItem>(TK, undo_XYZ, N, laji));
     TK->reset();
     Active = false;
     return teReDraw;

@@ -10,18 +10,11 @@
 
 #include <cmath>
 
+using namespace vl_tyokalu;
+
 namespace {
 
 constexpr TColor Fuksia = 0xFF00FF;
-
-QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
-XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
-
-void viiva(TCanvas &C, QPoint a, QPoint b)
-{
-    C.MoveTo(a);
-    C.LineTo(b);
-}
 
 double pituus(const XYZ_Type &a, const XYZ_Type &b)
 {
@@ -114,23 +107,31 @@ TToolEvent TPituusTool::MouseDown(TCanvas &C, QPoint AP)
     return teNone;
 }
 
-TToolEvent TPituusTool::MouseMove(TCanvas &C, QPoint AP)
+bool TMittausPohja::SiirtoAlussa(TCanvas &C, QPoint AP)
 {
     if (AP == QPoint(0, 0)) { // after a repaint: the rubber line is gone, the fixed lines come back
         YN = false;
         PiirraKiinteat(C, false);
-        return teNone;
+        return true;
     }
+    C.Pen.Mode = pmNotXor;
+    if (Active)
+        return false;
     XYZ_Type xyz;
     QPoint xy;
-    C.Pen.Mode = pmNotXor;
-    if (!Active) {
-        const TOsuiko osu = Magneetti(AP, xyz, xy);
-        Piirra_Merkki(C, xy, osu);
-        MoveP = xy;
-        C.Pen.Mode = pmCopy;
+    const TOsuiko osu = Magneetti(AP, xyz, xy);
+    Piirra_Merkki(C, xy, osu);
+    MoveP = xy;
+    C.Pen.Mode = pmCopy;
+    return true;
+}
+
+TToolEvent TPituusTool::MouseMove(TCanvas &C, QPoint AP)
+{
+    if (SiirtoAlussa(C, AP))
         return teNone;
-    }
+    XYZ_Type xyz;
+    QPoint xy;
     Origo = pikseli(XYZ_1);
     MoveP = pikseli(XYZ_2);
     if (YN)
@@ -212,21 +213,10 @@ TToolEvent TAlaTool::MouseDown(TCanvas &C, QPoint AP)
 
 TToolEvent TAlaTool::MouseMove(TCanvas &C, QPoint AP)
 {
-    if (AP == QPoint(0, 0)) {
-        YN = false;
-        PiirraKiinteat(C, false);
+    if (SiirtoAlussa(C, AP))
         return teNone;
-    }
     XYZ_Type xyz;
     QPoint xy;
-    C.Pen.Mode = pmNotXor;
-    if (!Active) {
-        const TOsuiko osu = Magneetti(AP, xyz, xy);
-        Piirra_Merkki(C, xy, osu);
-        MoveP = xy;
-        C.Pen.Mode = pmCopy;
-        return teNone;
-    }
     AlkuP = pikseli(XYZ_0);
     Origo = pikseli(XYZ_1);
     MoveP = pikseli(XYZ_2);

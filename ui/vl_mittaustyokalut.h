@@ -26,6 +26,10 @@ protected:
     // The fixed polyline list[0] .. list[ind] in copy mode with a 1-pixel fuchsia pen; suljettu
     // closes it back to list[0].
     void PiirraKiinteat(TCanvas &C, bool suljettu);
+    // The part of a mouse move that is the same for both tools: after a repaint (AP at the
+    // origin) the fixed lines come back; before the first click the snap marker follows the
+    // mouse. True when the move is done with that; otherwise the pen is left in not-XOR mode.
+    bool SiirtoAlussa(TCanvas &C, QPoint AP);
     // Mitta, and with a narrow left panel Status_Mitta, show the text.
     static void NaytaTulos(const QString &teksti);
 };

@@ -18,28 +18,14 @@
 #include <QLineEdit>
 
 #include <cmath>
-#include <typeinfo>
 
 XYZ_Type PL_Tunnus_Piste;
+
+using namespace vl_tyokalu;
 
 namespace {
 
 constexpr TColor Sininen = 0xFF0000;
-
-QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
-XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
-
-void viiva(TCanvas &C, QPoint a, QPoint b)
-{
-    C.MoveTo(a);
-    C.LineTo(b);
-}
-
-void resetPiirretty()
-{
-    if (g_Kartta)
-        g_Kartta->reset_piirretty();
-}
 
 bool onkoPiirretty() { return g_Kartta && g_Kartta->onko_piirretty(); }
 
@@ -60,7 +46,7 @@ long double etaisyys(const XYZ_Type &a, const XYZ_Type &b)
 void lahetaUndo(TKuvio *k, TundoKarttaTool laji)
 {
     if (k)
-        g_UndoStack.Submit(new TKartta_add_TK_UndoItem(k, laji));
+        g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(k, laji));
 }
 
 } // namespace
@@ -464,58 +450,6 @@ void TDrawPKLTool::DrawEnd()
 }
 
 // ---------------------------------------------------------------------------------------------
-// The identifier step after drawing
-
-TToolEvent TDrawPLTunnusTool::MouseDown(TCanvas &C, QPoint AP)
-{
-    (void)C;
-    TAreaData *A = nullptr;
-    if (!TK || !TK->GetPL(A) || !A)
-        return teNone;
-    if (!Active) {
-        undo_Tunnus = TK->kuvioLinkki_get();
-        A->GetTuTePiste(undo_XYZ1, undo_XYZ2);
-        IDDELinkki &l = DDELinkki();
-        l.DDEviesti_vl_pa = vl::formatFixed(A->GetAla(), 2);
-        Tunnus = l.DDEviesti_viran;
-        TK->kuvioLinkki_set(l.DDEviesti_PLNRO);
-        if (!A->EditTunnusPiste_add_PL_tunnus())
-            return teReDrawEnd;
-        Tunnus = TK->kuvioLinkki_get();
-        if (PL_Tunnus_Piste.X != 0 || PL_Tunnus_Piste.Y != 0) {
-            XYZ = PL_Tunnus_Piste;
-        } else {
-            XYZ = XYZ_Type{(TK->MinXYZ.X + TK->MaxXYZ.X) / 2, (TK->MinXYZ.Y + TK->MaxXYZ.Y) / 2, 0, 0};
-        }
-        Origo = pikseli(XYZ);
-        MoveP = QPoint(0, Origo.y());
-        YN_alku = true;
-        Active = true;
-        return teNone;
-    }
-    const XYZ_Type teksti = karttaPiste(AP);
-    g_UndoStack.Submit(new TKartta_PL_Tunnuspiste_UndoItem(TK, A, undo_XYZ1, undo_XYZ2, XYZ, teksti, undo_Tunnus,
-                                                           Tunnus, udPL_Tunnuspiste_edit));
-    A->AddTunnusPiste(XYZ, teksti, 1, Tunnus);
-    Active = false;
-    return teReDrawEnd;
-}
-
-TToolEvent TDrawPLTunnusTool::MouseMove(TCanvas &C, QPoint AP)
-{
-    if (!Active)
-        return teNone;
-    C.Pen.Mode = pmNotXor;
-    if (YN_Kumiviiva)
-        viiva(C, Origo, MoveP);
-    YN_Kumiviiva = true;
-    MoveP = AP;
-    viiva(C, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
-    return teNone;
-}
-
-// ---------------------------------------------------------------------------------------------
 
 void Asenna_Piirtotyokalut(TTools &T)
 {
@@ -527,8 +461,4 @@ void Asenna_Piirtotyokalut(TTools &T)
     T.AsetaTyokalu(dtDrawPL, std::make_unique<TDrawPLTool>());
     T.AsetaTyokalu(dtDraw_Hae_PL, std::make_unique<TDraw_Hae_PLTool>());
     T.AsetaTyokalu(dtDrawPKL, std::make_unique<TDrawPKLTool>());
-    // Until the parcel tools register their identifier tool, the link-off step stands in.
-    TTool *nyt = T.ToolAt(dtPLTunnusPKL);
-    if (nyt && typeid(*nyt) == typeid(TTool))
-        T.AsetaTyokalu(dtPLTunnusPKL, std::make_unique<TDrawPLTunnusTool>());
 }

@@ -139,20 +139,5 @@ private:
     TPerusKasvuLohko *m_osa = nullptr;
 };
 
-// The identifier step that follows a drawn base parcel or forest edge, as it runs with the
-// link off: the identifier dialog gives the link code, the next click places the text. It
-// stands in for the parcel tools' own identifier tool until that one is registered.
-class TDrawPLTunnusTool : public TTool {
-public:
-    TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
-    TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
-    void DrawEnd() override { Active = false; }
-    void SetTunnus(const QString &ATunnus) override { Tunnus = ATunnus; }
-
-    XYZ_Type undo_XYZ1, undo_XYZ2, XYZ;
-    QString undo_Tunnus, Tunnus;
-    bool YN_alku = false;
-};
-
-// Puts the drawing tools into the switchboard (and the identifier step's stand-in).
+// Puts the drawing tools into the switchboard.
 void Asenna_Piirtotyokalut(TTools &T);

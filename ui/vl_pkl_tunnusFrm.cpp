@@ -9,14 +9,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace {
-Tvl_pkl_tunnusForm::Vastaaja &vastaaja()
-{
-    static Tvl_pkl_tunnusForm::Vastaaja v;
-    return v;
-}
-} // namespace
-
 Tvl_pkl_tunnusForm::Tvl_pkl_tunnusForm(QWidget *parent) : QDialog(parent)
 {
     Ui::Tvl_pkl_tunnusForm ui;
@@ -62,17 +54,8 @@ void Tvl_pkl_tunnusForm::Aktivoi()
         setWindowTitle(Otsikko);
 }
 
-Tvl_pkl_tunnusForm::Vastaaja Tvl_pkl_tunnusForm::SetVastaaja(Vastaaja v)
-{
-    Vastaaja vanha = std::move(vastaaja());
-    vastaaja() = std::move(v);
-    return vanha;
-}
-
 bool Tvl_pkl_tunnusForm::Kysy(QString &tunnus, const QString &otsikko, QWidget *parent)
 {
-    if (vastaaja())
-        return vastaaja()(tunnus, otsikko);
     Tvl_pkl_tunnusForm d(parent);
     d.Otsikko = otsikko;
     d.edit1->setText(tunnus);

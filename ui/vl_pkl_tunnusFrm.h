@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -25,12 +24,8 @@ public:
     QString Otsikko;
 
     // Shows the dialog modally (through the dialog seam) with tunnus in edit1; on OK tunnus
-    // takes the text entered. A responder set with SetVastaaja answers instead of the dialog.
+    // takes the text entered.
     static bool Kysy(QString &tunnus, const QString &otsikko, QWidget *parent = nullptr);
-
-    // The responder gets the text shown and returns true for OK with the text entered.
-    using Vastaaja = std::function<bool(QString &tunnus, const QString &otsikko)>;
-    static Vastaaja SetVastaaja(Vastaaja v); // returns the one it replaces
 
 protected:
     struct EiAsettelua {};

@@ -603,8 +603,7 @@ void Tvl_printForm::AsetuksetButtonClick()
         if (!m.isEmpty() && (m != A.LadattuMittakaavajana || A.JanaTulostettu)) {
             TIniFile ini(iniPolku());
             ini.WriteString(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), m);
-            if (!ini.UpdateFile())
-                VL_KirjoitusVirhe(ini.FileName(), ini.ErrorString());
+            Kirjoita_Asetustiedosto(ini);
         }
         long double N = 0, z = 0;
         const double q2 = double(SivuLeveys()) / std::max(1, PrintView->width());

@@ -139,8 +139,7 @@ void Tvl_print_asetuksetForm::OKBtnClick()
         TIniFile ini(vl::localPath(LiitaPolku(kansio, QStringLiteral("VL3.INI"))));
         ini.WriteString(QStringLiteral("Tulostus"), QStringLiteral("Nimiö"), Asetus_Nimio);
         ini.WriteBool(QStringLiteral("Tulostus"), QStringLiteral("Leveatviivat"), Asetus_Leveatviivat);
-        if (!ini.UpdateFile())
-            VL_KirjoitusVirhe(ini.FileName(), ini.ErrorString());
+        Kirjoita_Asetustiedosto(ini);
     }
     accept();
 }

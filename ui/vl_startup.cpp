@@ -2,6 +2,7 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
+#include "model/vl_taso.h"
 #include "platform/vl_ini.h"
 #include "platform/vl_paths.h"
 
@@ -323,5 +324,13 @@ bool Kirjoita_Sulkuasetukset(const QString &kansio, const TSulkuAsetukset &s)
     Asetus_Vasenreunaleveys = s.Vasenreunaleveys;
     Asetus_Karttakorkeus = s.Karttakorkeus;
     Asetus_Tasokorkeus = s.Tasokorkeus;
-    return ini.UpdateFile();
+    return Kirjoita_Asetustiedosto(ini);
+}
+
+bool Kirjoita_Asetustiedosto(TIniFile &ini)
+{
+    if (ini.UpdateFile())
+        return true;
+    VL_KirjoitusVirhe(ini.FileName(), ini.ErrorString());
+    return false;
 }

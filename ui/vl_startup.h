@@ -102,5 +102,10 @@ struct TSulkuAsetukset {
 };
 // Writes [Ikkunakoko] and [Setup] of kansio/VL3.INI (the size only when Asetus_Talleta_koko),
 // keeps every other line, and sets Asetus_Vasenreunaleveys, Asetus_Karttakorkeus and
-// Asetus_Tasokorkeus. False when the file could not be written.
+// Asetus_Tasokorkeus. False, told to the user, when the file could not be written.
 bool Kirjoita_Sulkuasetukset(const QString &kansio, const TSulkuAsetukset &s);
+
+class TIniFile;
+// Writes a settings file's changes; a file that cannot be written is told to the user with the
+// general write-error message. False then.
+bool Kirjoita_Asetustiedosto(TIniFile &ini);

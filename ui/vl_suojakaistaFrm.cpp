@@ -1,7 +1,7 @@
 #include "ui/vl_suojakaistaFrm.h"
 
 #include "model/vl_peruskasvulohko.h"
-#include "ui/vl_lomake.h"
+#include "ui/vl_dialogisauma.h"
 
 Tvl_suojakaistaForm::Tvl_suojakaistaForm(QWidget *parent) : QDialog(parent)
 {
@@ -16,17 +16,12 @@ void Tvl_suojakaistaForm::OKButtonClick()
     accept();
 }
 
-Tvl_suojakaistaForm::Vastaaja Tvl_suojakaistaForm::SetVastaaja(Vastaaja v)
-{
-    return TLomakeVastaaja<Tvl_suojakaistaForm>::Aseta(std::move(v));
-}
-
 bool Tvl_suojakaistaForm::Kysy(QString &leveys, QWidget *parent)
 {
     Tvl_suojakaistaForm d(parent);
     d.Leveys->setText(leveys);
     d.Leveys->selectAll();
-    if (!TLomakeVastaaja<Tvl_suojakaistaForm>::Aja(d, "buffer-strip dialog"))
+    if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return false;
     leveys = d.Leveys->text();
     return true;

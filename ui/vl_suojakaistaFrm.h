@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 
 class Tvl_suojakaistaForm : public QDialog, public Ui::vl_suojakaistaForm {
     Q_OBJECT
@@ -16,9 +15,6 @@ public:
     void OKButtonClick();
 
     // Shows the dialog modally with leveys in the field; on OK leveys takes the text entered.
-    // Without a responder, on a platform that cannot show windows, the answer is Cancel.
+    // It runs through the dialog seam (ui/vl_dialogisauma.h).
     static bool Kysy(QString &leveys, QWidget *parent = nullptr);
-    // Tests: the responder gets the dialog instead of its modal run (ui/vl_lomake.h).
-    using Vastaaja = std::function<void(Tvl_suojakaistaForm &)>;
-    static Vastaaja SetVastaaja(Vastaaja v); // returns the one it replaces
 };

@@ -3,17 +3,7 @@
 #include "ui_vl_tike_xml_tiedotFrm.h"
 
 #include "model/vl_global.h"
-
-#include <QDebug>
-#include <QGuiApplication>
-
-namespace {
-Tvl_tike_xml_tiedot_Form::Vastaaja &vastaaja()
-{
-    static Tvl_tike_xml_tiedot_Form::Vastaaja v;
-    return v;
-}
-} // namespace
+#include "ui/vl_dialogisauma.h"
 
 Tvl_tike_xml_tiedot_Form::Tvl_tike_xml_tiedot_Form(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::Tvl_tike_xml_tiedot_Form>())
@@ -39,24 +29,10 @@ void Tvl_tike_xml_tiedot_Form::AsetaKieli()
     }
 }
 
-Tvl_tike_xml_tiedot_Form::Vastaaja Tvl_tike_xml_tiedot_Form::SetVastaaja(Vastaaja v)
-{
-    Vastaaja vanha = std::move(vastaaja());
-    vastaaja() = std::move(v);
-    return vanha;
-}
-
 bool Tvl_tike_xml_tiedot_Form::Nayta(const QStringList &rivit, QWidget *parent)
 {
     Tvl_tike_xml_tiedot_Form d(parent);
     d.AsetaKieli();
     d.Memo1->setPlainText(rivit.join(QLatin1Char('\n')));
-    if (vastaaja())
-        return vastaaja()(d);
-    const QString alusta = QGuiApplication::platformName();
-    if (alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal")) {
-        qInfo().noquote() << "farm data window not shown";
-        return false;
-    }
-    return d.exec() == QDialog::Accepted;
+    return vl::NaytaDialogi(d) == QDialog::Accepted;
 }

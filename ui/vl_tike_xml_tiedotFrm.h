@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QPlainTextEdit;
@@ -24,12 +23,9 @@ public:
     QPushButton *BitBtn2 = nullptr; // cancel
 
     // Fills the memo with the lines (read-only), captions by the language (the designed ones in
-    // the third), shows the window modally; true on OK. A test responder gets the filled window
-    // instead of the modal loop; without one, a platform that cannot show windows answers Cancel.
+    // the third), shows the window modally through the dialog seam (ui/vl_dialogisauma.h); true
+    // on OK.
     static bool Nayta(const QStringList &rivit, QWidget *parent = nullptr);
-
-    using Vastaaja = std::function<bool(Tvl_tike_xml_tiedot_Form &)>;
-    static Vastaaja SetVastaaja(Vastaaja v); // returns the one it replaces
 
     // Captions in the current language.
     void AsetaKieli();

@@ -19,13 +19,28 @@ namespace {
 ITyokaluKursori *g_kursori = nullptr;
 int g_beeps = 0;
 
+} // namespace
+
+namespace vl_tyokalu {
+
+QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
+XYZ_Type karttaPiste(QPoint p) { return g_State ? g_State->XY_to_XYZ(p) : XYZ_Type{}; }
+
 void viiva(TCanvas &C, QPoint a, QPoint b)
 {
     C.MoveTo(a);
     C.LineTo(b);
 }
 
-} // namespace
+void resetPiirretty()
+{
+    if (g_Kartta)
+        g_Kartta->reset_piirretty();
+}
+
+} // namespace vl_tyokalu
+
+using vl_tyokalu::viiva;
 
 void AsetaTyokaluKursori(ITyokaluKursori *k) { g_kursori = k; }
 
@@ -162,7 +177,7 @@ TToolEvent TZoomTool::MouseUp(TCanvas &C, QPoint AP)
         else
             g_State->ZoomNeg(Origo, MoveP);
     }
-    g_UndoStack.Submit(new TKarttaZoomUndoItem(Origo, MoveP, ZoomPos ? udZoomPos : udZoomNeg));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoomUndoItem>(Origo, MoveP, ZoomPos ? udZoomPos : udZoomNeg));
     return teReDraw;
 }
 
@@ -203,7 +218,7 @@ TToolEvent TPanTool::MouseUp(TCanvas &C, QPoint AP)
     if (std::sqrt(dx * dx + dy * dy) > 10.0) {
         if (g_State)
             g_State->Pan(Origo, MoveP);
-        g_UndoStack.Submit(new TKarttaZoomUndoItem(Origo, MoveP, udPan));
+        g_UndoStack.Submit(std::make_unique<TKarttaZoomUndoItem>(Origo, MoveP, udPan));
         tulos = teReDraw;
     }
     Origo = MoveP;

@@ -56,6 +56,18 @@ enum TDrawingToolList {
 };
 constexpr int TDrawingToolList_Lkm = dtAsetaBMPEtaisyys + 1;
 
+// Helpers the map tools share.
+namespace vl_tyokalu {
+// The window pixel of a map point and the map point under a pixel, through the central state
+// (the origin and a zero point without it).
+QPoint pikseli(const XYZ_Type &p);
+XYZ_Type karttaPiste(QPoint p);
+// A line from a to b with the canvas's pen.
+void viiva(TCanvas &C, QPoint a, QPoint b);
+// Forgets that the map view has drawn the current figure.
+void resetPiirretty();
+} // namespace vl_tyokalu
+
 // Base of every map tool. C is the canvas of the map paint box's backing image, AP the mouse
 // position in its pixels. The figure TK belongs to its layer, never to the tool.
 class TTool {

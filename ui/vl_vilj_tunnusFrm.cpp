@@ -78,7 +78,7 @@ void Tvl_vilj_tunnusForm::MuutaNumero(TKuvio *k, int Taso, QWidget *parent)
     d.text = k->kuvioLinkki_get();
     if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return;
-    g_UndoStack.Submit(new TKartta_VA_Tunnus_UndoItem(k, k->kuvioLinkki_get(), d.edit1->text(), udVA_Tunnus_edit));
+    g_UndoStack.Submit(std::make_unique<TKartta_VA_Tunnus_UndoItem>(k, k->kuvioLinkki_get(), d.edit1->text(), udVA_Tunnus_edit));
     k->kuvioLinkki_set(d.edit1->text());
     KarttaIkkuna().Invalidate();
 }

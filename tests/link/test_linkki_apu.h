@@ -7,6 +7,7 @@
 #include "model/vl_global.h"
 #include "model/vl_state.h"
 #include "platform/vl_dde.h"
+#include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
 
@@ -100,18 +101,7 @@ protected:
                   QStringLiteral("--log"), lokiTied(service)});
         if (!p->waitForStarted(5000)) return false;
         sisaret[service] = std::move(p);
-        vl::TDdeClientConv koe;
-        koe.SetLink(service, QStringLiteral("Ddehomma"));
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (koe.OpenLink(200)) {
-                koe.CloseLink();
-                return true;
-            }
-            QTest::qWait(20);
-        }
-        return false;
+        return vl_test::OdotaSisarta(service);
     }
 
     // A sender's steps: open the conversation, then send.

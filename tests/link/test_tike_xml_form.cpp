@@ -11,6 +11,7 @@
 #include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
+#include "ui/vl_dialogisauma.h"
 #include "ui/vl_tike_xmlFrm.h"
 #include "ui/vl_tike_xml_tiedotFrm.h"
 
@@ -54,18 +55,22 @@ protected:
             dialogit.push_back(k);
             return valinta;
         });
-        Tvl_tike_xml_tiedot_Form::SetVastaaja([this](Tvl_tike_xml_tiedot_Form &f) {
-            muistio = f.Memo1->toPlainText();
-            muistionOtsikko = f.windowTitle();
-            peruuta = f.BitBtn2->text();
-            return muistioOK;
-        });
+        // Every memo shown is answered the same way: the answer queues itself for the next one.
+        muistioVastaus = [this](QDialog &d) {
+            skripti.vastaa(muistioVastaus);
+            auto *f = qobject_cast<Tvl_tike_xml_tiedot_Form *>(&d);
+            ASSERT_TRUE(f);
+            muistio = f->Memo1->toPlainText();
+            muistionOtsikko = f->windowTitle();
+            peruuta = f->BitBtn2->text();
+            (muistioOK ? f->BitBtn1 : f->BitBtn2)->click();
+        };
+        skripti.vastaa(muistioVastaus);
         form = std::make_unique<Tvl_tike_xml_form>();
     }
     void TearDown() override
     {
         form.reset();
-        Tvl_tike_xml_tiedot_Form::SetVastaaja({});
         g_Tasot = nullptr;
         g_State = nullptr;
     }
@@ -91,6 +96,8 @@ protected:
     std::vector<vl::TTiedostoDlgKutsu> dialogit;
     QString muistio, muistionOtsikko, peruuta;
     bool muistioOK = true;
+    vl::TDialogiKasikirjoitus skripti;
+    vl::TDialogiKasikirjoitus::Dialogi muistioVastaus;
     std::unique_ptr<Tvl_tike_xml_form> form;
 };
 

@@ -367,7 +367,7 @@ TEST_F(TasoPiirto, SearchBoxesFollowEditsUndoAndRedo)
     EXPECT_EQ(loytyy(QPoint(150, 850)), nullptr);
     EXPECT_EQ(loytyy(QPoint(450, 750)), ala);
 
-    g_UndoStack.Submit(new TKarttaEditUndoItem(ala, piste(150, 150), piste(450, 250), udEdit));
+    g_UndoStack.Submit(std::make_unique<TKarttaEditUndoItem>(ala, piste(150, 150), piste(450, 250), udEdit));
     g_UndoStack.Undo(1);
     samaKuinOsumat("move undone");
     EXPECT_EQ(loytyy(QPoint(150, 850)), ala);

@@ -3,8 +3,28 @@
 #include "link/vl_ddeviesti.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_viestit.h"
+#include "platform/vl_dde.h"
+
+#include <QElapsedTimer>
+#include <QTest>
 
 namespace vl_test {
+
+bool OdotaSisarta(const QString &service)
+{
+    vl::TDdeClientConv koe;
+    koe.SetLink(service, QStringLiteral("Ddehomma"));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        if (koe.OpenLink(200)) {
+            koe.CloseLink();
+            return true;
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
 
 FakeDDELinkki::FakeDDELinkki() { InstallDDELinkki(this); }
 

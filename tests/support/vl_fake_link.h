@@ -104,4 +104,8 @@ public:
     void ShowMessage(const QString &text) override { Viestit << text; }
 };
 
+// Waits (handling events) until a started sibling process answers a conversation on its
+// service's "Ddehomma" topic; false when it has not within ten seconds.
+bool OdotaSisarta(const QString &service);
+
 } // namespace vl_test

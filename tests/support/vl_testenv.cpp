@@ -16,10 +16,13 @@
 #include "model/vl_undo_kartta.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_kartta.h"
-#include "ui/vl_pkl_tunnusFrm.h"
-#include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
-#include "ui/vl_suojakaistaFrm.h"
 #include "platform/vl_tiedostodlg.h"
+#include "platform/vl_dde.h"
+#include "link/vl_DDElinkkiFrm.h"
+#include "link/vl_tike_xml.h"
+#include "ui/mainfrm_kartat.h"
+#include "ui/vl_linkki_ikkuna.h"
+#include "ui/vl_piirtotyokalut.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -70,9 +73,14 @@ void resetGlobals()
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
-    Tvl_pkl_tunnusForm::SetVastaaja({});
-    Tvl_suojakaistaForm::SetVastaaja({});
-    Tvl_KLTasoTiedostoTyyppiform::SetVastaaja({});
+    YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
+    InstallLinkinPaaikkuna(nullptr);
+    AsetaTestiIkkuna(nullptr);
+    vl::AsetaDdeKansio(QString());
+    KarttaKansioValinta = nullptr;
+    TasojenHallinta = nullptr;
+    KuvatasonOminaisuudet = nullptr;
+    PL_Tunnus_Piste = XYZ_Type{};
 }
 
 void Environment::SetUp()

@@ -164,7 +164,7 @@ TEST_F(Kartat, RemovalWithItsLayersDeletesOnlyTheMapsOwnUnsharedFiles)
     // Another map of the maps folder (in a subfolder) names the second layer's file.
     teeKartta(Tila + QStringLiteral("/vanhat/toinen.V3K"), {{"Jaettu", Taso_Yleinen, QStringLiteral(":TILA:tila_1.V3T")}});
     avaa();
-    g_UndoStack.Submit(new TKarttaPoistaUndoItem(g_Tasot->Taso(0)->Kuviot.at(0).get(), udPoista));
+    g_UndoStack.Submit(std::make_unique<TKarttaPoistaUndoItem>(g_Tasot->Taso(0)->Kuviot.at(0).get(), udPoista));
 
     vl::TDialogiKasikirjoitus k;
     QStringList rivit;
@@ -388,7 +388,7 @@ TEST_F(Kartat, SaveAsWritesReadsBackAndLeavesNothingToUndo)
     avaa();
     TKuvio *k = g_Tasot->Taso(0)->Kuviot.at(0).get();
     k->SetHide();
-    g_UndoStack.Submit(new TKarttaPoistaUndoItem(k, udPoista));
+    g_UndoStack.Submit(std::make_unique<TKarttaPoistaUndoItem>(k, udPoista));
     g_Tasot->Taso(0)->SetMuutos();
 
     // "*" in the name: nothing written and the undo stack as it was.
@@ -412,7 +412,7 @@ TEST_F(Kartat, SaveAsWritesReadsBackAndLeavesNothingToUndo)
     EXPECT_FALSE(g_Tasot->Taso(0)->GetMuutosYN());
 
     // Cancel clears the stack too.
-    g_UndoStack.Submit(new TKarttaPoistaUndoItem(g_Tasot->Taso(0)->Kuviot.empty() ? k : g_Tasot->Taso(0)->Kuviot.at(0).get(), udPoista));
+    g_UndoStack.Submit(std::make_unique<TKarttaPoistaUndoItem>(g_Tasot->Taso(0)->Kuviot.empty() ? k : g_Tasot->Taso(0)->Kuviot.at(0).get(), udPoista));
     vastaus.clear();
     W->mmi_talleta_kartta_nimella->trigger();
     EXPECT_EQ(g_UndoStack.Count(), 0);

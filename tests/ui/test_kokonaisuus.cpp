@@ -12,6 +12,7 @@
 #include "model/vl_Undo.h"
 #include "platform/vl_paths.h"
 #include "ui/vl_KLTasoTiedostoTyyppiFrm.h"
+#include "ui/vl_dialogisauma.h"
 #include "ui/vl_suojakaistaFrm.h"
 #include "ui/vl_statusFrm.h"
 #include "platform/vl_tiedostodlg.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -126,7 +128,6 @@ protected:
     {
         W.reset();
         vl::SetTiedostoDlgVastaaja({});
-        Tvl_pkl_tunnusForm::SetVastaaja({});
         AsetaOhjelmaKansio(QString());
     }
 
@@ -409,10 +410,11 @@ TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
 {
     avaa();
     QString kysytty;
-    Tvl_pkl_tunnusForm::SetVastaaja([&](QString &t, const QString &) {
-        kysytty = t;
-        t = QStringLiteral("B");
-        return true;
+    vl::TDialogiKasikirjoitus dialogit;
+    dialogit.vastaa([&](QDialog &d) {
+        kysytty = vl::Osa<QLineEdit>(d, "edit1")->text();
+        vl::Kirjoita(d, "edit1", QStringLiteral("B"));
+        vl::Paina(d, "OKBtn");
     });
     QString tunnus = QStringLiteral("A");
     EXPECT_TRUE(AlueIkkuna().TunnusDialogi(tunnus));
@@ -485,17 +487,21 @@ TEST_F(Kokonaisuus, NewMapGetsFiveLayersWithFreeFileNumbersAndTheYearAsked)
             EXPECT_EQ(k.Otsikko, QStringLiteral("Uusi kartta"));
             return Tila + QStringLiteral("/uusi");
         });
-        Tvl_KLTasoTiedostoTyyppiform::SetVastaaja([&](Tvl_KLTasoTiedostoTyyppiform &d) {
-            d.vuosi->setEditText(c.vuosi);
+        vl::TDialogiKasikirjoitus dialogit;
+        dialogit.vastaa([&](QDialog &dialogi) {
+            auto *d = qobject_cast<Tvl_KLTasoTiedostoTyyppiform *>(&dialogi);
+            ASSERT_TRUE(d);
+            d->vuosi->setEditText(c.vuosi);
             if (c.vuosiOk)
-                d.OKButton->click();
+                d->OKButton->click();
             else
-                d.reject();
+                d->reject();
         });
         MessageRecorder viestit;
         viestit.setDefaultAnswer(mrYes); // the file exists from the row before
         W->mmi_uusi_kartta->trigger();
         valmis();
+        EXPECT_EQ(dialogit.Naytetyt, QStringList{QStringLiteral("vl_KLTasoTiedostoTyyppiform")});
         EXPECT_EQ(g_State->KarttaFile, Tila + QStringLiteral("/uusi.v3k"));
         EXPECT_TRUE(QFileInfo(tied("uusi.v3k")).isFile());
         ASSERT_EQ(g_Tasot->Count(), 5);
@@ -764,24 +770,27 @@ TEST_F(Kokonaisuus, BufferStripDialogChecksTheWidthAndAnswersTheModel)
     };
     for (const Tapaus &c : {Tapaus{"2,5", true, 0}, Tapaus{"3,5", true, 1}, Tapaus{"7", false, 0}}) {
         SCOPED_TRACE(c.teksti);
-        Tvl_suojakaistaForm::SetVastaaja([&](Tvl_suojakaistaForm &d) {
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Suojakaistan asetukset"));
-            EXPECT_EQ(d.Label2->text(), QStringLiteral("m"));
-            d.Leveys->setText(QString::fromUtf8(c.teksti));
+        vl::TDialogiKasikirjoitus dialogit;
+        dialogit.vastaa([&](QDialog &dialogi) {
+            auto *d = qobject_cast<Tvl_suojakaistaForm *>(&dialogi);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Suojakaistan asetukset"));
+            EXPECT_EQ(d->Label2->text(), QStringLiteral("m"));
+            d->Leveys->setText(QString::fromUtf8(c.teksti));
             if (c.ok)
-                d.OKButton->click();
+                d->OKButton->click();
             else
-                d.PeruutaButton->click();
+                d->PeruutaButton->click();
         });
         MessageRecorder viestit;
         QString leveys;
         EXPECT_EQ(PKLIkkuna().SuojakaistaDialogi(leveys), c.ok);
         EXPECT_EQ(viestit.count(), c.varoitukset);
+        EXPECT_EQ(dialogit.Naytetyt, QStringList{QStringLiteral("vl_suojakaistaForm")});
         if (c.ok) {
             EXPECT_EQ(leveys, QString::fromUtf8(c.teksti));
         }
     }
-    Tvl_suojakaistaForm::SetVastaaja(nullptr);
 }
 
 // The picture progress shows its window with the bar, and the status line the caption once.

@@ -9,6 +9,7 @@
 #include "model/vl_peruskasvulohko.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_dde.h"
+#include "support/vl_fake_link.h"
 #include "ui/vl_linkki_ikkuna.h"
 #include "ui/vl_tool.h"
 
@@ -102,18 +103,7 @@ protected:
         if (!p->waitForStarted(5000))
             return false;
         sisaret[service] = std::move(p);
-        vl::TDdeClientConv koe;
-        koe.SetLink(service, QStringLiteral("Ddehomma"));
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (koe.OpenLink(200)) {
-                koe.CloseLink();
-                return true;
-            }
-            QTest::qWait(20);
-        }
-        return false;
+        return vl_test::OdotaSisarta(service);
     }
     void lopeta(const QString &service)
     {

@@ -16,6 +16,7 @@
 #include "model/vl_tasot.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_startup.h"
+#include "ui/vl_tike_xmlFrm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,6 +42,7 @@
 #include <QSet>
 #include "platform/vl_keyboard.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -242,7 +244,7 @@ TEST_F(MainFrmTest, ProcessWideObjectsComeAndGoWithTheWindow)
     EXPECT_EQ(f.State, g_State);
     EXPECT_EQ(g_TKT, g_Kartta->TKT.get());
     EXPECT_EQ(g_Kartta->Ikkuna(), &f);
-    g_UndoStack.Submit(new TKarttaZoom2UndoItem(XYZ_Type{}, 1, XYZ_Type{}, 2, udZoom));
+    g_UndoStack.Submit(std::make_unique<TKarttaZoom2UndoItem>(XYZ_Type{}, 1, XYZ_Type{}, 2, udZoom));
     Ikkuna.reset();
     EXPECT_EQ(g_UndoStack.Count(), 0);
     EXPECT_EQ(g_Tasot, nullptr);
@@ -580,6 +582,19 @@ TEST_F(MainFrmTest, PanelKeysAndMenuItemsSwitchThePanels)
     EXPECT_TRUE(f.Kartat_Tasot_on_Button->isHidden());
 }
 
+TEST_F(MainFrmTest, AgencyXmlMenuItemOpensItsWindow)
+{
+    TVL4 &f = luo();
+    f.show();
+    EXPECT_TRUE(f.findChildren<Tvl_tike_xml_form *>().isEmpty());
+    f.mmi_lue_tike_xml->trigger();
+    const QList<Tvl_tike_xml_form *> ikkunat = f.findChildren<Tvl_tike_xml_form *>();
+    ASSERT_EQ(ikkunat.size(), 1);
+    EXPECT_TRUE(ikkunat.front()->isVisible());
+    f.mmi_lue_tike_xml->trigger(); // the same window again
+    EXPECT_EQ(f.findChildren<Tvl_tike_xml_form *>().size(), 1);
+}
+
 TEST_F(MainFrmTest, CloseWritesTheSettingsAndARefusalKeepsTheWindowOpen)
 {
     kirjoita(QStringLiteral("VL3.INI"), "[Oma]\r\nAvain=arvo\r\n");
@@ -606,6 +621,33 @@ TEST_F(MainFrmTest, CloseWritesTheSettingsAndARefusalKeepsTheWindowOpen)
     saaSulkea = true;
     EXPECT_TRUE(f.close());
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(MainFrmTest, SettingsThatCannotBeWrittenAreToldOnSaveAndClose)
+{
+    TVL4 &f = luo();
+    kirjoita(QStringLiteral("tiedosto"), "x"); // a file where a folder should be: fails for root too
+    const QString kansio = Kansio + QStringLiteral("/tiedosto");
+    f.State->VL3_DIR = kansio;
+    KarttaToiminnot.CanClose = [](bool) { return true; };
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> tee;
+        QString tied;
+    };
+    const Tapaus tapaukset[] = {
+        {"map file remembered", [&] { f.Talleta_Kartta_tiedosto(Kansio + QStringLiteral("/a.V3K")); },
+         kansio + QStringLiteral("/yhteiset.ini")},
+        {"close", [&] { f.close(); }, kansio + QStringLiteral("/VL3.INI")},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Viestit.clear();
+        t.tee();
+        ASSERT_EQ(Viestit.count(), 1);
+        EXPECT_TRUE(Viestit.last().Msg.startsWith(QStringLiteral("Tiedostoa ") + t.tied + QStringLiteral(" ei voitu kirjoittaa.")))
+            << Viestit.last().Msg.toStdString();
+    }
 }
 
 TEST_F(MainFrmTest, LastMapOpensAndItsNodeIsMarked)

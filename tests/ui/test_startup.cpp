@@ -6,6 +6,7 @@
 #include "model/vl_global.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_ini.h"
+#include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
 
 #include <QDialogButtonBox>
@@ -310,8 +311,12 @@ TEST_F(StartupTest, CloseWritesSizeAndLayoutAndKeepsOtherLines)
     EXPECT_EQ(ennallaan.ReadString("Ikkunakoko", "Velmora tila", ""), "Normal");
     EXPECT_EQ(ennallaan.ReadInteger("Ikkunakoko", "Velmora leveys", 0), 1000);
 
-    // A folder that cannot be written is reported.
+    // A folder that cannot be written is told to the user, with the file's name.
+    vl_test::MessageRecorder viestit;
     EXPECT_FALSE(Kirjoita_Sulkuasetukset(dir + "/no/such", s));
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.startsWith("Tiedostoa " + dir + "/no/such/VL3.INI ei voitu kirjoittaa."))
+        << viestit.last().Msg.toStdString();
 }
 
 // The data folder: a portable install (VL3.INI beside the executable) keeps its folder; any
