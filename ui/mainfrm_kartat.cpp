@@ -321,7 +321,7 @@ bool VieKartta(TVL4 &w)
             return false; // nothing written, the undo stack as it was
         if (!tied.isEmpty()) {
             if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
-                tied += QStringLiteral(".V3K");
+                tied += QStringLiteral(".v3k");
             const bool sama = vertailuPolku(tied) == vertailuPolku(vanha);
             if (sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) {
                 w.KarttaView->setCursor(Qt::WaitCursor);
