@@ -359,10 +359,19 @@ TEST_F(Kokonaisuus, SaveAsWritesANewMapThatBecomesTheLastOneAndOpenReadsTheOldOn
     EXPECT_TRUE(QFileInfo(uusi + QStringLiteral(".v3k")).isFile());
     EXPECT_TRUE(lue(Kansio + QStringLiteral("/yhteiset.ini")).contains("Kartta=" + uusi.toUtf8() + ".v3k"));
     EXPECT_EQ(W->StatusPanelText(1), uusi + QStringLiteral(".v3k"));
+    int merkityt = 0;
     bool puussa = false;
-    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i)
-        puussa = puussa || W->KarttaView->topLevelItem(i)->text(0) == QLatin1String("toinen");
+    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *n = W->KarttaView->topLevelItem(i);
+        const bool auki = n->data(0, Qt::UserRole).toInt() == 3;
+        merkityt += auki;
+        if (n->text(0) == QLatin1String("toinen")) {
+            puussa = true;
+            EXPECT_TRUE(auki) << "the new map carries the open-map mark";
+        }
+    }
     EXPECT_TRUE(puussa) << "the map tree lists the new map";
+    EXPECT_EQ(merkityt, 1);
     EXPECT_FALSE(g_Tasot->Taso(2)->GetMuutosYN());
 
     // Open the first map: nothing to ask, its stored point comes back.
