@@ -432,7 +432,7 @@ bool TKartta::KuvaEditTyokalu() const { return g_Tools && g_Tools->GetTool() == 
 
 void TKartta::ShowMessage(const QString &text)
 {
-    MessageDlg(text, qApp ? QApplication::applicationName() : QString(), mtInformation, mbOK, 0);
+    MessageDlg(text, ProgramTitle(), mtInformation, mbOK, 0);
 }
 
 int TKartta::ComboLinkkiIndex() const { return m_w && m_w->ComboLinkki ? m_w->ComboLinkki->currentIndex() : -1; }
