@@ -112,6 +112,8 @@ public:
     const std::vector<TPainallusRivi> &Painallukset() const { return m_painallukset; }
     TPainallusRivi *Painallus(int nro);
     QList<int> PuuttuvatPainallukset() const;
+    // The names of the Komennot hooks nobody has filled, in declaration order.
+    QStringList PuuttuvatKomennot() const;
 
     bool MouseDown(TCanvas &C, Qt::MouseButton Button, QPoint AP);
     bool MouseMove(TCanvas &C, QPoint AP);
