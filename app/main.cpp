@@ -4,6 +4,7 @@
 #include "platform/vl_singleinstance.h"
 #include "ui/mainfrm.h"
 #include "ui/vl_linkki_ikkuna.h" // DDE link start-up hook
+#include "ui/vl_sovellus.h"
 #include "ui/vl_splash.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    AlustaSovellus();
     AlustaMalli();
 
     // The splash is up while the program starts.
@@ -29,7 +31,6 @@ int main(int argc, char **argv)
         }))
         return 0;
 
-    // No application display name: Qt would append it to the main window's exact title.
     // Field-subsidy mode unless the command line chooses the forest program.
     YN_Peltomoodi = true;
     YN_Metsamoodi = false;

@@ -194,6 +194,18 @@ TMessageDlgResponder SetMessageDlgResponder(TMessageDlgResponder r)
     return old;
 }
 
+namespace {
+QString &programTitle()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
+void SetProgramTitle(const QString &title) { programTitle() = title; }
+
+QString ProgramTitle() { return programTitle(); }
+
 int MessageDlg(const QString &Msg, const QString &Caption, int DlgType, TMsgDlgButtons Buttons,
                uint8_t FocusIndex)
 {
@@ -231,7 +243,7 @@ TMessageForm::TMessageForm(const TMessageDlgCall &call)
     setSizeGripEnabled(false);
 
     const QString caption =
-        call.Caption.isEmpty() ? QGuiApplication::applicationDisplayName() : call.Caption;
+        call.Caption.isEmpty() ? ProgramTitle() : call.Caption;
     setWindowTitle(caption);
 
     const QFontMetrics fm(font());

@@ -75,6 +75,11 @@ TMsgDlgCaptions MsgDlgCaptions(TMsgDlgKieli kieli);
 void SetMsgDlgCaptionSource(std::function<TMsgDlgCaptions()> source);
 TMsgDlgCaptions CurrentMsgDlgCaptions();
 
+// The program's title, the caption of a message box given none. The main block sets it; the
+// application display name stays unset (Qt would append it to the main window's title).
+void SetProgramTitle(const QString &title);
+QString ProgramTitle();
+
 // Button name ("Yes", "No", "OK", ...) and result of a bit number 0..8.
 QString MsgDlgButtonName(int bit);
 int MsgDlgButtonResult(int bit);

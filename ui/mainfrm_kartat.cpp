@@ -257,10 +257,7 @@ void KartanPoistoClick(TVL4 &w)
     w.KarttaView->expandAll();
     w.Update_TasoView();
     muutoksetPois();
-    lueKartta(kartta);
-    s->KarttaFile = kartta;
-    w.Update_TasoView();
-    w.KarttaBox->Invalidate();
+    w.LueKartta(kartta);
 }
 
 void Kartta_asetukset(TVL4 &w)
@@ -310,33 +307,28 @@ bool VieKartta(TVL4 &w)
         g_Tools->SetTool(dtNone);
     TState *s = w.State;
     bool tallennettu = false;
+    QString tied;
     if (s && g_Tasot) {
         const QString vanha = s->KarttaFile;
         const QString ehdotus =
             KarttaNimeton(vanha) || vanha == QLatin1String("UUSI") ? QString() : vl::extractFileName(vanha);
-        QString tied = vl::TallennaTiedostoDialogi(
+        tied = vl::TallennaTiedostoDialogi(
             Kieli_Ruotsi ? QStringLiteral("Spara karta med namn") : QStringLiteral("Talleta kartta nimellä"),
             karttaDialogiKansio(*s), QStringLiteral("Kartta tiedosto(*.V3K)|*.V3K|Kaikki tiedosto (*.*)|*.*"), ehdotus);
         if (tied.contains(QLatin1Char('*')))
             return false; // nothing written, the undo stack as it was
         if (!tied.isEmpty()) {
             if (!UpperCaseNordic(tied).contains(QLatin1String(".V3K")))
-                tied += QStringLiteral(".V3K");
+                tied += QStringLiteral(".v3k");
             const bool sama = vertailuPolku(tied) == vertailuPolku(vanha);
             if (sama || !vl::fileExists(tied) || Msg_Kartta_On_Jo() == mrYes) {
                 w.KarttaView->setCursor(Qt::WaitCursor);
                 // Read again only when every file was written: what was not stays in memory.
                 if (g_Tasot->SaveAs_Kartta(tied)) {
                     tallennettu = true;
-                    s->KarttaFile = tied;
                     w.Talleta_Kartta_tiedosto(tied);
                     if (vanha == QLatin1String("UUSI"))
                         g_Tasot->Set_Muutos_False();
-                    lueKartta(tied);
-                    s->KarttaFile = tied;
-                    const QString suhteellinen = vl::storedName(tied, s->Kartta_DIR, QString());
-                    w.TasoView->headerItem()->setText(0, tasotOtsikko() + suhteellinen);
-                    w.KarttaBox->Invalidate();
                 }
                 w.KarttaView->unsetCursor();
             }
@@ -346,7 +338,14 @@ bool VieKartta(TVL4 &w)
     w.KarttaView->clear();
     if (s)
         w.Update_KarttaView(nullptr, s->Kartta_DIR);
-    w.Update_TasoView();
+    if (tallennettu) {
+        // The tree holds the new file now, so the open-a-map sequence can mark it.
+        w.LueKartta(tied);
+        const QString suhteellinen = vl::storedName(tied, s->Kartta_DIR, QString());
+        w.TasoView->headerItem()->setText(0, tasotOtsikko() + suhteellinen);
+    } else {
+        w.Update_TasoView();
+    }
     return tallennettu;
 }
 

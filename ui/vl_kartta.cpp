@@ -247,6 +247,24 @@ void TKartta::paattyyKasittely()
     }
 }
 
+namespace {
+int g_piirtoTauot = 0;
+bool g_piirtoOdottaa = false;
+} // namespace
+
+TNaytonPiirtoTauko::TNaytonPiirtoTauko() { ++g_piirtoTauot; }
+
+TNaytonPiirtoTauko::~TNaytonPiirtoTauko()
+{
+    if (--g_piirtoTauot > 0 || !g_piirtoOdottaa)
+        return;
+    g_piirtoOdottaa = false;
+    if (g_Kartta)
+        g_Kartta->Invalidate();
+}
+
+bool TNaytonPiirtoTauko::Paalla() { return g_piirtoTauot > 0; }
+
 void TKartta::KokoKuntoon()
 {
     // A map read after the window was laid out keeps the size stored in its file until the
@@ -260,6 +278,10 @@ void TKartta::KokoKuntoon()
 
 void TKartta::KarttaBoxRender(QImage &kuva)
 {
+    if (TNaytonPiirtoTauko::Paalla()) {
+        g_piirtoOdottaa = true;
+        return;
+    }
     KokoKuntoon();
     m_C.SetDevice(&kuva);
     KarttaBoxPaint(m_C);
@@ -270,6 +292,10 @@ void TKartta::KarttaBoxRender(QImage &kuva)
 
 void TKartta::KarttaBoxResize(int leveys, int korkeus)
 {
+    if (TNaytonPiirtoTauko::Paalla()) {
+        g_piirtoOdottaa = true; // the render after takes the box's size
+        return;
+    }
     if (g_State && g_State->KS)
         g_State->KarttaKoko(leveys, korkeus);
 }
@@ -432,7 +458,7 @@ bool TKartta::KuvaEditTyokalu() const { return g_Tools && g_Tools->GetTool() == 
 
 void TKartta::ShowMessage(const QString &text)
 {
-    MessageDlg(text, qApp ? QApplication::applicationName() : QString(), mtInformation, mbOK, 0);
+    MessageDlg(text, ProgramTitle(), mtInformation, mbOK, 0);
 }
 
 int TKartta::ComboLinkkiIndex() const { return m_w && m_w->ComboLinkki ? m_w->ComboLinkki->currentIndex() : -1; }

@@ -112,6 +112,8 @@ public:
     const std::vector<TPainallusRivi> &Painallukset() const { return m_painallukset; }
     TPainallusRivi *Painallus(int nro);
     QList<int> PuuttuvatPainallukset() const;
+    // The names of the Komennot hooks nobody has filled, in declaration order.
+    QStringList PuuttuvatKomennot() const;
 
     bool MouseDown(TCanvas &C, Qt::MouseButton Button, QPoint AP);
     bool MouseMove(TCanvas &C, QPoint AP);
@@ -209,6 +211,18 @@ extern bool YN_Kumiviiva;
 
 // The one view controller, null before the main window creates it.
 extern TKartta *g_Kartta;
+
+// While one lives (a print that has set the view to its page), the map box's renders and
+// resizes leave the view alone and wait; when the last one goes, the box renders once if any
+// waited. Made before the view is changed and gone after it is restored.
+class TNaytonPiirtoTauko {
+public:
+    TNaytonPiirtoTauko();
+    ~TNaytonPiirtoTauko();
+    TNaytonPiirtoTauko(const TNaytonPiirtoTauko &) = delete;
+    TNaytonPiirtoTauko &operator=(const TNaytonPiirtoTauko &) = delete;
+    static bool Paalla();
+};
 // The render count of g_Kartta (0 without one).
 uint64_t KarttaRenderLaskuri();
 // Creates g_Kartta and g_Tools (when missing; the order of the process-wide objects is in

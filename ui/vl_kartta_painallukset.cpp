@@ -218,6 +218,21 @@ QList<int> TKartta::PuuttuvatPainallukset() const
     return puuttuvat;
 }
 
+QStringList TKartta::PuuttuvatKomennot() const
+{
+    QStringList puuttuvat;
+    auto lisaa = [&](bool tyhja, const char *nimi) {
+        if (tyhja)
+            puuttuvat.push_back(QLatin1String(nimi));
+    };
+    lisaa(!Komennot.KasvuData_tiedot, "KasvuData_tiedot");
+    lisaa(!Komennot.ShapeTiedot, "ShapeTiedot");
+    lisaa(!Komennot.Hae_PL, "Hae_PL");
+    lisaa(!Komennot.ResetLinkkiDataInfo, "ResetLinkkiDataInfo");
+    lisaa(!Komennot.ComboLinkkiChange, "ComboLinkkiChange");
+    return puuttuvat;
+}
+
 TKuvio *TPainallus::Hae(bool muokkaustaso)
 {
     TKuvio *k = nullptr;

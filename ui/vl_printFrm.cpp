@@ -239,6 +239,7 @@ int arvioKutsut()
 
 // Puts the view and the printing flags back however the page drawing ends.
 struct TNakymaTalteen {
+    TNaytonPiirtoTauko tauko; // the screen's renders wait until the view is back
     long double zoom;
     int korkeus;
     long double minY;

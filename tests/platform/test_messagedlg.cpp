@@ -247,13 +247,14 @@ TEST(MessageDialog, IconByTypeAndVerticalCentring)
               1);
 }
 
-TEST(MessageDialog, EmptyCaptionShowsApplicationTitle)
+TEST(MessageDialog, EmptyCaptionShowsTheProgramTitle)
 {
-    const QString old = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName("Velmora Pro");
+    const QString old = ProgramTitle();
+    SetProgramTitle("Velmora Pro");
     auto d = makeDialog("Teksti", "", mtInformation, mbOK);
     EXPECT_EQ(d->windowTitle(), "Velmora Pro");
-    QGuiApplication::setApplicationDisplayName(old);
+    EXPECT_EQ(makeDialog("Teksti", "Oma", mtInformation, mbOK)->windowTitle(), "Oma");
+    SetProgramTitle(old);
 }
 
 TEST(MessageDialog, ModalRunRestoresTheCallersCursor)

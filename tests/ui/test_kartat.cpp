@@ -397,9 +397,15 @@ TEST_F(Kartat, SaveAsWritesReadsBackAndLeavesNothingToUndo)
     W->mmi_talleta_kartta_nimella->trigger();
     EXPECT_EQ(g_UndoStack.Count(), 1);
 
+    // A name already holding the extension in any case gets no second one.
+    vastaus = Tila + QStringLiteral("/PELTO.V3K");
+    W->mmi_talleta_kartta_nimella->trigger();
+    EXPECT_EQ(g_State->KarttaFile, vastaus);
+    EXPECT_TRUE(on(vastaus));
+
     vastaus = Tila + QStringLiteral("/uusi");
     W->mmi_talleta_kartta_nimella->trigger();
-    const QString uusi = vastaus + QStringLiteral(".V3K");
+    const QString uusi = vastaus + QStringLiteral(".v3k");
     EXPECT_TRUE(on(uusi));
     EXPECT_EQ(g_State->KarttaFile, uusi);
     EXPECT_EQ(g_UndoStack.Count(), 0);

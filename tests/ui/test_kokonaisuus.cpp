@@ -356,14 +356,23 @@ TEST_F(Kokonaisuus, SaveAsWritesANewMapThatBecomesTheLastOneAndOpenReadsTheOldOn
     ASSERT_EQ(kutsut.size(), 1);
     EXPECT_TRUE(kutsut[0].Tallenna);
     EXPECT_EQ(kutsut[0].Otsikko, QStringLiteral("Talleta kartta nimellä"));
-    EXPECT_EQ(g_State->KarttaFile, uusi + QStringLiteral(".V3K"));
-    EXPECT_TRUE(QFileInfo(uusi + QStringLiteral(".V3K")).isFile());
-    EXPECT_TRUE(lue(Kansio + QStringLiteral("/yhteiset.ini")).contains("Kartta=" + uusi.toUtf8() + ".V3K"));
-    EXPECT_EQ(W->StatusPanelText(1), uusi + QStringLiteral(".V3K"));
+    EXPECT_EQ(g_State->KarttaFile, uusi + QStringLiteral(".v3k"));
+    EXPECT_TRUE(QFileInfo(uusi + QStringLiteral(".v3k")).isFile());
+    EXPECT_TRUE(lue(Kansio + QStringLiteral("/yhteiset.ini")).contains("Kartta=" + uusi.toUtf8() + ".v3k"));
+    EXPECT_EQ(W->StatusPanelText(1), uusi + QStringLiteral(".v3k"));
+    int merkityt = 0;
     bool puussa = false;
-    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i)
-        puussa = puussa || W->KarttaView->topLevelItem(i)->text(0) == QLatin1String("toinen");
+    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *n = W->KarttaView->topLevelItem(i);
+        const bool auki = n->data(0, Qt::UserRole).toInt() == 3;
+        merkityt += auki;
+        if (n->text(0) == QLatin1String("toinen")) {
+            puussa = true;
+            EXPECT_TRUE(auki) << "the new map carries the open-map mark";
+        }
+    }
     EXPECT_TRUE(puussa) << "the map tree lists the new map";
+    EXPECT_EQ(merkityt, 1);
     EXPECT_FALSE(g_Tasot->Taso(2)->GetMuutosYN());
 
     // Open the first map: nothing to ask, its stored point comes back.
@@ -558,7 +567,7 @@ TEST_F(Kokonaisuus, AChangedMapWithoutANameAsksForOneWhenTheWindowCloses)
     vastaus = Tila + QStringLiteral("/nimetty");
     EXPECT_TRUE(W->close());
     EXPECT_EQ(dialogit, 2);
-    EXPECT_TRUE(QFileInfo(tied("nimetty.V3K")).isFile());
+    EXPECT_TRUE(QFileInfo(tied("nimetty.v3k")).isFile());
     EXPECT_TRUE(QFileInfo(tied("nimetty_0.V3T")).isFile());
     for (const TMessageDlgCall &c : viestit.calls())
         EXPECT_FALSE(c.DlgType == mtError) << c.Msg.toStdString();

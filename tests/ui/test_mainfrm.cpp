@@ -15,6 +15,7 @@
 #include "model/vl_Undo.h"
 #include "model/vl_tasot.h"
 #include "ui/vl_kieli.h"
+#include "ui/vl_sovellus.h"
 #include "ui/vl_startup.h"
 #include "ui/vl_tike_xmlFrm.h"
 
@@ -212,6 +213,7 @@ TEST_F(MainFrmTest, FormHoldsTheMapCentrallyAndThePopupsApart)
 // the wide bar fits: no control covers another and every tool tab is in view.
 TEST_F(MainFrmTest, FirstStartShowsTheExactTitleAndTheWholeToolbar)
 {
+    AlustaSovellus(); // as the main block does
     TVL4 &f = luo();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -793,3 +795,22 @@ TEST_F(MainFrmTest, MapBoxRendersQueuedIntoItsImageAndPassesTheMouseOn)
 }
 
 } // namespace
+
+// A message box given no caption, and the view's information box, show the program's title.
+TEST_F(MainFrmTest, MessageBoxesWithoutACaptionShowTheProgramTitle)
+{
+    AlustaSovellus();
+    luo();
+    ASSERT_TRUE(g_Kartta);
+    g_Kartta->ShowMessage(QStringLiteral("x"));
+    ASSERT_EQ(Viestit.count(), 1);
+    EXPECT_EQ(Viestit.calls().front().Caption, QStringLiteral("Velmora Pro"));
+
+    TMessageDlgCall kutsu;
+    kutsu.Msg = QStringLiteral("y");
+    kutsu.DlgType = mtInformation;
+    kutsu.Buttons = mbOK;
+    kutsu.ButtonCaptions = MsgDlgCaptions(TMsgDlgKieli::Suomi);
+    std::unique_ptr<TMessageForm> d(CreateMessageDialog(kutsu));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Velmora Pro"));
+}

@@ -172,6 +172,25 @@ TEST_F(PiirtoTyokalut, EscCancelsALineSoThatRedoBringsItBack)
     EXPECT_EQ(pisteita(k), 2);
 }
 
+TEST_F(PiirtoTyokalut, EscCancelsAnAreaSoThatRedoBringsItBack)
+{
+    muokkaa(0);
+    W->LisaaAlueButton->click();
+    klikkaa({300, 300});
+    klikkaa({350, 300});
+    klikkaa({350, 350});
+    TKuvio *k = viimeinen(Yleinen);
+    ASSERT_TRUE(k);
+    QTest::keyClick(W, Qt::Key_Escape);
+    EXPECT_TRUE(k->GetHide());
+    EXPECT_EQ(tyokalu(), dtNone);
+    EXPECT_FALSE(W->LisaaAlueButton->isChecked());
+    ASSERT_EQ(g_UndoStack.Count(), 1);
+    g_UndoStack.Redo(1);
+    EXPECT_FALSE(k->GetHide());
+    EXPECT_EQ(pisteita(k), 3);
+}
+
 TEST_F(PiirtoTyokalut, SwitchingToolsMidFigureLeavesWhatWasDrawn)
 {
     muokkaa(0);

@@ -483,6 +483,66 @@ TEST_F(PrintTest, MainWindowButtonsAndMenuOpenTheOnePrintWindow)
     AsetaOhjelmaKansio(QString());
 }
 
+// The progress display lets events run while the page is drawn: a render of the screen asked
+// then leaves the page's view alone and comes once the view is back.
+TEST_F(PrintTest, AScreenRenderAskedDuringThePrintWaitsUntilTheViewIsBack)
+{
+    AsetaOhjelmaKansio(Kansio);
+    InstallKarttaTasot(nullptr);
+    g_State = nullptr;
+    {
+        TVL4 w;
+        struct Pois {
+            std::unique_ptr<Tvl_printForm> &f;
+            ~Pois() { f.reset(); } // before the window's print settings go
+        } pois{Ikkuna};
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(g_Tasot && g_State && g_Kartta);
+        auto t = std::make_unique<TTaso>();
+        t->Data.Tyyppi = Taso_Yleinen;
+        t->Status = 1;
+        for (int i = 0; i < 2000; ++i) {
+            auto k = std::make_unique<TKuvio>();
+            k->KuvioTyyppi = QStringLiteral("ALUE");
+            auto *a = k->AddNew<TAreaData>();
+            a->type_set(1);
+            for (int j = 0; j < 4; ++j)
+                a->PointList.push_back(XYZ_Type{10.0L * (i % 40) + (j % 2) * 5, 10.0L * (i / 40) + (j / 2) * 5});
+            t->AddKuvio(std::move(k));
+        }
+        g_Tasot->AddTaso(std::move(t));
+        w.KarttaBox->RenderNow();
+        const QPoint ruutu = g_State->KS->WkokoXY;
+
+        int kutsuja = 0;
+        QPoint sivulla, tapahtumienJalkeen;
+        TulostusSaumat().Edistyminen = [&](int pct) {
+            if (pct >= 0 && kutsuja++ == 0) {
+                sivulla = g_State->KS->WkokoXY;
+                w.KarttaBox->Invalidate();
+                QCoreApplication::processEvents();
+                tapahtumienJalkeen = g_State->KS->WkokoXY;
+            }
+            return true;
+        };
+        Tvl_printForm &f = avaa();
+        f.TulostaButtonClick();
+        ASSERT_GT(kutsuja, 0);
+        EXPECT_NE(sivulla, ruutu) << "the print has set the view to its page";
+        EXPECT_EQ(tapahtumienJalkeen, sivulla);
+        EXPECT_TRUE(QFile::exists(Pdf));
+        EXPECT_EQ(g_State->KS->WkokoXY, ruutu);
+
+        const quint64 ennen = w.KarttaBox->RenderCount();
+        for (int i = 0; i < 50 && w.KarttaBox->RenderCount() == ennen; ++i)
+            QTest::qWait(10);
+        EXPECT_GT(w.KarttaBox->RenderCount(), ennen) << "the waiting render comes after";
+        EXPECT_EQ(g_State->KS->WkokoXY, ruutu);
+    }
+    AsetaOhjelmaKansio(QString());
+}
+
 // ---- A real PDF, read back with poppler's tools.
 
 QString ajaa(const QString &ohjelma, const QStringList &args, bool *ok = nullptr)
