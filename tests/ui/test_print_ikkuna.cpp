@@ -512,6 +512,7 @@ TEST_F(PrintTest, AScreenRenderAskedDuringThePrintWaitsUntilTheViewIsBack)
             t->AddKuvio(std::move(k));
         }
         g_Tasot->AddTaso(std::move(t));
+        w.ZoomAll(); // the figures on the page, so that drawing them reports progress
         w.KarttaBox->RenderNow();
         const QPoint ruutu = g_State->KS->WkokoXY;
 
