@@ -17,6 +17,7 @@
 #include "ui/vl_kartta.h"
 #include "ui/vl_kieli.h"
 #include "ui/vl_kytkenta.h"
+#include "ui/vl_linkki_ikkuna.h"
 #include "ui/vl_ohjelmaoliot.h"
 #include "ui/vl_startup.h"
 #include "ui/vl_tike_xmlFrm.h"
@@ -71,7 +72,9 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 
 TVL4::~TVL4()
 {
-    // The wiring, then the process-wide objects, go before the window's controls.
+    // The link with the sibling programs (made last, right after the window), the wiring, then
+    // the process-wide objects go before the window's controls.
+    Lopeta_DDElinkki(this);
     Kytkenta.reset();
     const bool omaState = g_State == State;
     Oliot.reset();

@@ -10,6 +10,7 @@ namespace {
 QPointer<Tvl_DDElinkkiform> g_linkki;
 QPointer<Tvl_DDEkutsutForm> g_loki;
 QPointer<QWidget> g_testi;
+QPointer<QObject> g_omistaja; // the main-window seam of the link
 
 // Lives with the main window; takes the link's interfaces away when it goes.
 class TLinkinOmistaja : public QObject {
@@ -43,6 +44,14 @@ void TLinkkiIkkuna::Invalidate()
     if (m_w && m_w->KarttaBox) m_w->KarttaBox->Invalidate();
 }
 
+void Lopeta_DDElinkki(TVL4 *w)
+{
+    if (!w || !g_linkki || g_linkki->parent() != w) return;
+    delete g_linkki.data(); // uninstalls itself and stops its server
+    delete g_loki.data();
+    delete g_omistaja.data(); // puts the main-window seam back
+}
+
 Tvl_DDElinkkiform *DDElinkkiform() { return g_linkki; }
 Tvl_DDEkutsutForm *DDEkutsutForm() { return g_loki; }
 void AsetaTestiIkkuna(QWidget *w) { g_testi = w; }
@@ -50,7 +59,7 @@ void AsetaTestiIkkuna(QWidget *w) { g_testi = w; }
 void Kaynnista_DDElinkki(TVL4 *w)
 {
     if (!w || g_linkki) return;
-    new TLinkinOmistaja(w);
+    g_omistaja = new TLinkinOmistaja(w);
     g_loki = new Tvl_DDEkutsutForm(w);
     g_linkki = new Tvl_DDElinkkiform(w);
     g_linkki->AsetaLoki(g_loki);

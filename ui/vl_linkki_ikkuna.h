@@ -28,6 +28,10 @@ private:
 // installs the link for the model and the window interface for the link, and sets the keys.
 // Everything goes with the window.
 void Kaynnista_DDElinkki(TVL4 *w);
+// Ends what Kaynnista_DDElinkki started (server, windows, the main-window seam), first of the
+// process-wide objects, before the window's own objects go. Nothing when it was not started
+// for w.
+void Lopeta_DDElinkki(TVL4 *w);
 
 // The process-wide link window and log window (null before the start above).
 Tvl_DDElinkkiform *DDElinkkiform();

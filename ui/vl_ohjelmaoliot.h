@@ -8,9 +8,11 @@
 //      before the first figure and goes after the last;
 //   3. the layer list g_Tasot with the open map's figures.
 // Before the layers go the undo stack is emptied (its items name figures of the open map).
-// The main window's create handler makes the one instance and the window frees it; the link
-// with the sibling programs joins the list here. An object that exists already (a test's
-// own) is used and left alone.
+// The main window's create handler makes the one instance and the window frees it. The link
+// with the sibling programs comes last: the main block starts it right after the window
+// (Kaynnista_DDElinkki, ui/vl_linkki_ikkuna.h), and the window's destructor ends it first
+// (Lopeta_DDElinkki), before these objects go. An object that exists already (a test's own)
+// is used and left alone.
 #include <memory>
 
 class TState;
