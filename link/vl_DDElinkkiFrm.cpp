@@ -254,13 +254,15 @@ bool Tvl_DDElinkkiform::HN_Open()
 void Tvl_DDElinkkiform::aktivoi(vl::TDdeClientConv &c, const QString &service, const QString &sana,
                                 const QString &kansio, const QString &ohjelma, bool talleta, bool metsa)
 {
+    bool perilla = true;
     if (c.SetLink(service, Ddehomma) && c.OpenLink()) {
-        c.ExecuteMacro(DDEAktivointi(sana, talleta && Asetus_Pinta_ala_tarkistus));
+        perilla = c.ExecuteMacro(DDEAktivointi(sana, talleta && Asetus_Pinta_ala_tarkistus));
         c.CloseLink();
-        return;
+    } else {
+        // Started detached through no shell; a start that fails is told, not ignored.
+        perilla = vl::WinExec(kansio + QStringLiteral("\\") + ohjelma);
     }
-    // Started detached through no shell; a start that fails is told, not ignored.
-    if (!vl::WinExec(kansio + QStringLiteral("\\") + ohjelma)) {
+    if (!perilla) { // nobody took the command, or the start failed
         if (metsa)
             Msg_Honkamo_Ei_Kaynnissa();
         else

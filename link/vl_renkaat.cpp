@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr long double kPi = std::numbers::pi_v<long double>;
 } // namespace
 
 bool RingOrientation(const TRengas &R)
@@ -33,52 +31,16 @@ long double XYZDistance(const XYZ_Type &A, const XYZ_Type &B)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-long double DirectionAngle(const XYZ_Type &P, const XYZ_Type &C)
-{
-    const long double dx = P.X - C.X;
-    const long double dy = P.Y - C.Y;
-    if (dx != 0) {
-        if (dy > 0)
-            return std::atan(dy / dx) + (dx < 0 ? kPi : 0);
-        if (dy < 0)
-            return std::atan(dy / dx) + (dx < 0 ? kPi : 2 * kPi);
-        return dx > 0 ? 0 : kPi;
-    }
-    return dy > 0 ? kPi / 2 : 3 * kPi / 2;
-}
-
-namespace {
-
-bool pisteSisalla(const TRengas &U, const XYZ_Type &P)
-{
-    const size_t n = U.size();
-    if (n == 0)
-        return false;
-    long double summa = 0;
-    long double edellinen = DirectionAngle(U[0], P);
-    for (size_t i = 1; i <= n; ++i) {
-        const long double a = DirectionAngle(U[i % n], P);
-        long double d = a - edellinen;
-        if (d > kPi)
-            d -= 2 * kPi;
-        else if (d < -kPi)
-            d += 2 * kPi;
-        summa += d;
-        edellinen = a;
-    }
-    return summa > Rengas_Sisalla_Raja || summa < -Rengas_Sisalla_Raja;
-}
-
-} // namespace
+long double DirectionAngle(const XYZ_Type &P, const XYZ_Type &C) { return XYZAngle(P, C); }
 
 bool RingInsideRing(const TRengas &Ulko, const TRengas &Sisa, TSisaTesti testi)
 {
     if (Sisa.empty() || Ulko.empty())
         return false;
     if (testi == TSisaTesti::EnsimmainenPiste)
-        return pisteSisalla(Ulko, Sisa.front());
+        return PointInXYZPolygon(Sisa.front(), Ulko);
     for (const XYZ_Type &p : Sisa)
-        if (!pisteSisalla(Ulko, p))
+        if (!PointInXYZPolygon(p, Ulko))
             return false;
     return true;
 }

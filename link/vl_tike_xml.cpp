@@ -1536,11 +1536,15 @@ TTikeLuku LueTikeXML(QIODevice &laite, bool ketjuta) { return LueTikeXML(laite.r
 
 TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta)
 {
+    // The whole file is held while it is read (and once more decoded): far beyond any farm's
+    // parcel file, a file is refused instead.
+    constexpr qint64 kSuurin = 512LL * 1024 * 1024;
     QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const bool auki = f.open(QIODevice::ReadOnly);
+    if (!auki || f.size() > kSuurin) {
         TTikeLuku L;
         L.Tila = TTikeTila::XMLVirhe;
-        L.VirheTeksti = f.errorString();
+        L.VirheTeksti = auki ? QStringLiteral("file too large") : f.errorString();
         return L;
     }
     return LueTikeXML(f, ketjuta);

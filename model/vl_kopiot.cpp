@@ -144,10 +144,12 @@ bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLal
     if (!g_State)
         return false;
     QFile f(vl::localPath(g_State->Tila_DIR + QStringLiteral("\\srkasvulohkot.dat")));
-    if (!f.open(QIODevice::ReadOnly))
+    // The sibling's list is small; a file far beyond it is not read.
+    constexpr qint64 kSuurin = 16 * 1024 * 1024;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kSuurin)
         return false;
     bool loytyi = false;
-    for (const TSRKasvulohko &r : Jasenna_SRKasvulohkot(f.readAll())) {
+    for (const TSRKasvulohko &r : Jasenna_SRKasvulohkot(f.read(kSuurin))) {
         if (r.Kirjain == kirjain && r.Perus == perus) {
             k->KuvioLinkki = r.Linkki;
             TPerusKasvuLohko *g = nullptr;

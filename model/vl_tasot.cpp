@@ -334,7 +334,7 @@ bool TTasot::CanClose(bool srk_aktivoi)
             kaikki = v == mrAll;
         }
         if (kirjoita)
-            ok = (t.Data.Tyyppi == Taso_SHP ? t.Talleta_shape_file() : t.Talleta()) && ok;
+            ok = kirjoitaTaso(t) && ok;
     }
     if (!ok)
         return false; // a layer the user chose to keep could not be written

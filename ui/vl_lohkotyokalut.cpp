@@ -81,6 +81,24 @@ void vertaaAlat(const IDDELinkki &l)
     }
 }
 
+// Registers a new parcel with the field program (LISÄÄPERUSLOHKO / LISÄÄKASVULOHKO) or the
+// forest program (LISÄÄMETSÄ): true only for this request's OK answer. auki tells whether the
+// conversation opened.
+bool rekisteroi(IDDELinkki &l, bool metsa, TDDEEvent tapahtuma, bool *auki = nullptr)
+{
+    const bool avattu = metsa ? l.OpenDDE_HN() : l.OpenDDE();
+    if (auki)
+        *auki = avattu;
+    if (!avattu)
+        return false;
+    l.DDEviesti_nappi = false; // only this request's answer counts
+    if (metsa)
+        l.SendDDE_HN(TDDEEvent_HN::LISAAMETSA);
+    else
+        l.SendDDE(tapahtuma);
+    return l.DDEviesti_nappi;
+}
+
 // The status line text of a fence that held more lines than tracing takes.
 void naytaKatkaistu()
 {
@@ -123,13 +141,6 @@ TToolEvent TPoistaOsaTool::MouseUp(TCanvas &C, QPoint AP)
 
 // ---------------------------------------------------------------------------------------------
 // Dividing line
-
-void TLisaaPKLTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
-}
 
 void TLisaaPKLTool::UnSet_Kuvio()
 {
@@ -227,13 +238,6 @@ void TLisaaPKLTool::Esc_peru()
 // ---------------------------------------------------------------------------------------------
 // Base-parcel and forest-edge identifier
 
-void TPLTunnusPKLTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
-}
-
 void TPLTunnusPKLTool::UnSet_Kuvio()
 {
     TK = nullptr;
@@ -272,17 +276,8 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
     };
     const bool metsa = Tyyppi == 2;
     if (metsa ? Asetus_Linkki_Honkamoon : Asetus_Linkki) {
-        bool ok = false;
-        const bool auki = metsa ? l.OpenDDE_HN() : l.OpenDDE();
-        if (auki) {
-            // Only this request's answer counts.
-            l.DDEviesti_nappi = false;
-            if (metsa)
-                l.SendDDE_HN(TDDEEvent_HN::LISAAMETSA);
-            else
-                l.SendDDE(TDDEEvent::LISAAPERUSLOHKO);
-            ok = l.DDEviesti_nappi;
-        }
+        bool auki = false;
+        const bool ok = rekisteroi(l, metsa, TDDEEvent::LISAAPERUSLOHKO, &auki);
         TToolEvent tulos;
         if (ok) {
             vertaaAlat(l);
@@ -323,13 +318,6 @@ TToolEvent TPLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 // ---------------------------------------------------------------------------------------------
 // Growth-parcel and compartment identifier
 
-void TKLTunnusPKLTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
-}
-
 TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C;
@@ -348,11 +336,7 @@ TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
     const bool metsa = Tyyppi == 2;
     if (!metsa && Asetus_Linkki) {
         // Without an OK answer no identifier is added: the fields of an earlier use are stale.
-        if (!l.OpenDDE())
-            return teReDrawEnd;
-        l.DDEviesti_nappi = false;
-        l.SendDDE(TDDEEvent::LISAAKASVULOHKO);
-        if (!l.DDEviesti_nappi)
+        if (!rekisteroi(l, false, TDDEEvent::LISAAKASVULOHKO))
             return teReDrawEnd;
         vertaaAlat(l);
         KLNRO = l.DDEviesti_KLNRO;
@@ -360,11 +344,7 @@ TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
         Tunnus2 = l.DDEviesti_KL_VT;
         Ohje_TunnusTeksti();
     } else if (metsa && Asetus_Linkki_Honkamoon) {
-        if (!l.OpenDDE_HN())
-            return teReDrawEnd;
-        l.DDEviesti_nappi = false;
-        l.SendDDE_HN(TDDEEvent_HN::LISAAMETSA);
-        if (!l.DDEviesti_nappi)
+        if (!rekisteroi(l, true, TDDEEvent::LISAAKASVULOHKO)) // the forest program always gets LISÄÄMETSÄ
             return teReDrawEnd;
         vertaaAlat(l);
         MKNRO = l.DDEviesti_MKNRO;
@@ -399,13 +379,6 @@ TToolEvent TKLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 // ---------------------------------------------------------------------------------------------
 // Removing graph lines and points
 
-void TPKLPoistaViivaTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
-}
-
 TToolEvent TPKLPoistaViivaTool::MouseDown(TCanvas &C, QPoint AP)
 {
     Origo = AP;
@@ -427,13 +400,6 @@ TToolEvent TPKLPoistaViivaTool::MouseUp(TCanvas &C, QPoint AP)
 {
     (void)C, (void)AP;
     return teReDraw;
-}
-
-void TPKLPoistaPisteTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
 }
 
 TToolEvent TPKLPoistaPisteTool::MouseDown(TCanvas &C, QPoint AP)
@@ -466,13 +432,6 @@ TToolEvent TPKLPoistaPisteTool::MouseUp(TCanvas &C, QPoint AP)
 
 // ---------------------------------------------------------------------------------------------
 // Moving graph points
-
-void TEditPKLTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
-}
 
 TToolEvent TEditPKLTool::MouseDown(TCanvas &C, QPoint AP)
 {
@@ -608,13 +567,6 @@ TToolEvent TEditPKLTool::MouseUp(TCanvas &C, QPoint AP)
 
 // ---------------------------------------------------------------------------------------------
 // Moving outline vertices
-
-void TEditPLTool::SetKuvio(TCanvas &C, TKuvio *ATK)
-{
-    TK = ATK;
-    if (TK)
-        TK->DrawNelio(C);
-}
 
 TToolEvent TEditPLTool::MouseDown(TCanvas &C, QPoint AP)
 {

@@ -15,6 +15,18 @@
 class TKartta;
 class TPerusKasvuLohko;
 
+// A tool whose figure, once handed over, shows its vertex squares.
+template <class Pohja>
+class TNelioillaTool : public Pohja {
+public:
+    void SetKuvio(TCanvas &C, TKuvio *ATK) override
+    {
+        this->TK = ATK;
+        if (this->TK)
+            this->TK->DrawNelio(C);
+    }
+};
+
 // Removes the vertex under the press (udPoistaOsa).
 class TPoistaOsaTool : public TTool {
 public:
@@ -23,12 +35,11 @@ public:
 };
 
 // A dividing line of a base-parcel graph: started on a point or line, ended on another.
-class TLisaaPKLTool : public TTool {
+class TLisaaPKLTool : public TNelioillaTool<TTool> {
 public:
     XYZ_Type XYZ_Origo;
     TPerusKasvuLohko *esc_peru_o = nullptr;
 
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     void UnSet_Kuvio() override;
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
@@ -42,14 +53,13 @@ private:
 
 // A base parcel's (Tyyppi 1) or forest edge's (2) identifier: from the sibling program with the
 // link on, from the identifier dialog with it off; the second click places the text.
-class TPLTunnusPKLTool : public TTool {
+class TPLTunnusPKLTool : public TNelioillaTool<TTool> {
 public:
     TPLTunnusPKLTool() { Tyyppi = 1; }
     XYZ_Type undo_XYZ1, undo_XYZ2, XYZ;
     QString undo_Tunnus, Tunnus;
     bool YN_alku = false;
 
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     void UnSet_Kuvio() override;
     void SetTunnus(const QString &ATunnus) override { Tunnus = ATunnus; }
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
@@ -58,36 +68,33 @@ public:
 };
 
 // A growth parcel's (Tyyppi 1) or compartment's (2) identifier at the click.
-class TKLTunnusPKLTool : public TTool {
+class TKLTunnusPKLTool : public TNelioillaTool<TTool> {
 public:
     TKLTunnusPKLTool() { Tyyppi = 1; }
     XYZ_Type XYZ;
     QString Tunnus, Tunnus2, KLNRO, MKNRO;
 
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
     void DrawEnd() override { Active = false; }
 };
 
 // Removes the growth line under the press with the lines it leaves dangling.
-class TPKLPoistaViivaTool : public TTool {
+class TPKLPoistaViivaTool : public TNelioillaTool<TTool> {
 public:
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;
 };
 
 // Removes the growth point under the press.
-class TPKLPoistaPisteTool : public TTool {
+class TPKLPoistaPisteTool : public TNelioillaTool<TTool> {
 public:
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;
 };
 
 // Drags a graph point, a growth line (a vertex is inserted), or an identifier or its text.
-class TEditPKLTool : public TMagneettiTool {
+class TEditPKLTool : public TNelioillaTool<TMagneettiTool> {
 public:
     bool YN_PerusKasvuPiste = false;
     bool YN_TunnusTekstiPiste = false;
@@ -95,7 +102,6 @@ public:
     int32_t Viiva = -1;
     int32_t ViivanPaa = -1;
 
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;
@@ -109,12 +115,11 @@ private:
 
 // Drags a vertex, an edge (a vertex is inserted), the identifier point, its text or leader of a
 // base parcel or forest edge, with one undo item by what was picked.
-class TEditPLTool : public TMagneettiTool {
+class TEditPLTool : public TNelioillaTool<TMagneettiTool> {
 public:
     XYZ_Type undo_XYZ;
     TOsuiko undo_osu = osui_Ohi;
 
-    void SetKuvio(TCanvas &C, TKuvio *ATK) override;
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;

@@ -1,6 +1,7 @@
 #include "tools/fake-sibling/vl_fake_sibling.h"
 
 #include "platform/vl_codec.h"
+#include "platform/vl_tallennus.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,12 +149,19 @@ void TFakeSibling::suorita(QList<TToimi> toimet, int i, QStringList vastaukset, 
             QByteArray sisalto;
             if (t.b.startsWith(u'@')) { // a fixture file, copied byte for byte
                 QFile lahde(t.b.mid(1));
-                if (lahde.open(QIODevice::ReadOnly)) sisalto = lahde.readAll();
+                if (!lahde.open(QIODevice::ReadOnly)) {
+                    std::fprintf(stderr, "fake-sibling: fixture %s: %s\n", qPrintable(lahde.fileName()),
+                                 qPrintable(lahde.errorString()));
+                    break;
+                }
+                sisalto = lahde.readAll();
             } else {
                 sisalto = vl::toCp1252(korvaa(t.b, kentat)); // exchange files are Windows-1252
             }
-            QFile f(korvaa(t.a, kentat));
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(sisalto);
+            // Written whole or not at all: the program reads the file as soon as the answer comes.
+            QString syy;
+            if (!vl::KirjoitaTiedosto(korvaa(t.a, kentat), sisalto, &syy))
+                std::fprintf(stderr, "fake-sibling: %s\n", qPrintable(syy));
             break;
         }
         case TToimi::Send:
