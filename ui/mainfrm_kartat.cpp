@@ -167,11 +167,15 @@ int kysyKartanPoisto(const QStringList &tiedostot)
                       sv ? r.KohdistusSv : r.KohdistusFi, MsgDlgPainikkeet());
 }
 
-void poistaTiedosto(const QString &tied)
+// False, with the user told, when a file that is there could not be removed.
+bool poistaTiedosto(const QString &tied)
 {
     const QString polku = vl::localPath(tied);
-    if (QFileInfo(polku).isFile())
-        QFile::remove(polku);
+    QFile f(polku);
+    if (!QFileInfo(polku).isFile() || f.remove())
+        return true;
+    VL_KirjoitusVirhe(polku, f.errorString());
+    return false;
 }
 
 void muutoksetPois()
@@ -243,8 +247,9 @@ void KartanPoistoClick(TVL4 &w)
             for (const QString &t : tasot)
                 poistaTiedosto(t);
     }
-    if (!kartta.isEmpty())
-        poistaTiedosto(karttaPolku);
+    // A map file that stays on the disk is not shown as removed.
+    if (!kartta.isEmpty() && !poistaTiedosto(karttaPolku))
+        return;
 
     // The removed map's layers go unasked: saving a change would write the map again.
     if (g_Kartta)

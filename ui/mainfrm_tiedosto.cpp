@@ -157,7 +157,6 @@ void TVL4::UusiKarttaClick()
     g_Tasot->Clear();
     g_Tasot->Muutos = false;
     Update_TasoView();
-    Talleta_Kartta_tiedosto(tied);
     State->KarttaFile = tied;
     SetStatusPanel(1, tied);
 
@@ -192,10 +191,15 @@ void TVL4::UusiKarttaClick()
         g_Tasot->AddTaso(std::move(t));
     }
     Update_TasoView();
-    g_Tasot->SaveAs_Kartta(tied);
+    // Recorded and read back only once written; a failed write (already told) keeps the new
+    // map in memory, changed, so nothing is lost and the next start does not point at nothing.
+    const bool tallennettu = g_Tasot->SaveAs_Kartta(tied);
     KarttaView->clear();
     Update_KarttaView(nullptr, State->Kartta_DIR);
-    LueKartta(tied);
+    if (tallennettu) {
+        Talleta_Kartta_tiedosto(tied);
+        LueKartta(tied);
+    }
     if (State->KS) {
         State->KS->WZoom = 1;
         State->KS->WMinXYZ = XYZ_Type{5000, 5000, 0, 0};

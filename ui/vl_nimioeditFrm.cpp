@@ -53,11 +53,12 @@ void Tvl_nimioeditForm::showEvent(QShowEvent *e)
 
 void Tvl_nimioeditForm::FormActivate() { Aseta_Print_Tekstit(*this, kTekstit); }
 
-void Tvl_nimioeditForm::Lataa()
+bool Tvl_nimioeditForm::Lataa()
 {
     QStringList rivit;
-    Lue_rivit(nimio_tied, rivit);
+    const bool luettu = Lue_rivit(nimio_tied, rivit);
     Memo->setPlainText(rivit.join(u'\n'));
+    return luettu || !QFileInfo::exists(nimio_tied);
 }
 
 bool Tvl_nimioeditForm::kirjoita(const QString &polku)

@@ -24,8 +24,9 @@ public:
     QPlainTextEdit *Memo = nullptr;
     QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *TalletaButton = nullptr, *MalliNimioButton = nullptr;
 
-    // Loads nimio_tied into the memo (empty when it cannot be read).
-    void Lataa();
+    // Loads nimio_tied into the memo (empty for a file that is not there); false when the file is
+    // there but cannot be read, so that OK can never write an empty text over it.
+    bool Lataa();
     void FormActivate();
     void OKBtnClick();
     void TalletaClick();

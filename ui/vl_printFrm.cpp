@@ -1,6 +1,7 @@
 #include "ui/vl_printFrm.h"
 
 #include "platform/vl_tallennus.h"
+#include "ui/vl_dialogisauma.h"
 
 #include "ui_vl_printFrm.h"
 
@@ -131,14 +132,10 @@ TTulostusSaumat oletusSaumat()
         QPageSetupDialog d(&p, parent);
         return d.exec() == QDialog::Accepted;
     };
-    s.FonttiDialogi = [](QFont &f, QWidget *parent) {
-        bool ok = false;
-        const QFont valittu = QFontDialog::getFont(&ok, f, parent);
-        if (ok)
-            f = valittu;
-        return ok;
-    };
-    s.Nayta = [](QDialog &d) { return d.exec(); };
+    // The program's one dialog seam: a test script answers it, and it never blocks where no
+    // window can be shown.
+    s.FonttiDialogi = [](QFont &f, QWidget *parent) { return vl::ValitseFontti(f, parent); };
+    s.Nayta = [](QDialog &d) { return vl::NaytaDialogi(d); };
     s.Edistyminen = oletusEdistyminen;
     return s;
 }

@@ -9,6 +9,7 @@
 #include "model/vl_taso.h"
 #include "platform/vl_canvas.h"
 #include "platform/vl_ini.h"
+#include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
 #include "platform/vl_tiedostodlg.h"
 #include "ui/vl_nimio.h"
@@ -178,7 +179,15 @@ void Tvl_print_asetuksetForm::muokkaaClick()
     if (!Editori || Nimiot->currentText() == Ei_Nimiota)
         return;
     Editori->nimio_tied = vl::localPath(LiitaPolku(vl3Dir(), Nimiot->currentText()));
-    Editori->Lataa();
+    if (!Editori->Lataa()) {
+        // A title-block file that is there but unreadable is not opened for editing.
+        if (!Kieli_Muu)
+            MessageDlg((Kieli_Ruotsi ? QStringLiteral("Filen kan inte läsas:\r")
+                                     : QStringLiteral("Tiedostoa ei voi lukea:\r")) +
+                           Editori->nimio_tied,
+                       QString(), mtError, mbOK, 0);
+        return;
+    }
     if (TulostusSaumat().Nayta(*Editori) != QDialog::Accepted)
         return;
     const QString nimi = Editori->nimio_tied.isEmpty() ? QString() : QFileInfo(Editori->nimio_tied).fileName();
