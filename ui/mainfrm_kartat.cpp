@@ -185,14 +185,6 @@ void muutoksetPois()
         t->Muutos = false;
 }
 
-void lueKartta(const QString &tied)
-{
-    if (KarttaToiminnot.Read_Kartta)
-        KarttaToiminnot.Read_Kartta(tied);
-    if (KarttaToiminnot.Read)
-        KarttaToiminnot.Read();
-}
-
 QString valitseKansio(TVL4 &w, const QString &alku)
 {
     if (KarttaKansioValinta)
@@ -255,14 +247,11 @@ void KartanPoistoClick(TVL4 &w)
     if (g_Kartta)
         g_Kartta->KarttaSuljettu();
     g_Tasot->Clear();
-    muutoksetPois();
-    lueKartta(kartta); // now an empty map
     w.KarttaView->clear();
     w.Update_KarttaView(nullptr, s->Kartta_DIR);
     w.KarttaView->expandAll();
-    w.Update_TasoView();
     muutoksetPois();
-    w.LueKartta(kartta);
+    w.LueKartta(kartta); // now an empty map, read through the one open sequence
 }
 
 void Kartta_asetukset(TVL4 &w)
