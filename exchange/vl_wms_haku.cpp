@@ -45,6 +45,7 @@ void TWmsHaku::Hae(const QUrl &url, const QString &kayttaja, const QString &sala
     m_valmis = std::move(valmis);
     m_isanta = url.host().toLower();
     m_skeema = url.scheme().toLower();
+    m_portti = url.port(m_skeema == u"https" ? 443 : 80);
     m_tunnus = kayttaja.isEmpty() ? QByteArray()
                                   : "Basic " + (kayttaja + u':' + salasana).toUtf8().toBase64();
     m_maxKoko = maxKoko;
@@ -58,7 +59,10 @@ void TWmsHaku::laheta(const QUrl &url)
     QNetworkRequest req(url);
     req.setRawHeader("Accept", "text/html, */*");
     req.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-    if (!m_tunnus.isEmpty() && url.host().toLower() == m_isanta && url.scheme().toLower() == m_skeema)
+    // The credentials go only to the configured server (scheme, host and port).
+    const QString skeema = url.scheme().toLower();
+    if (!m_tunnus.isEmpty() && url.host().toLower() == m_isanta && skeema == m_skeema &&
+        url.port(skeema == u"https" ? 443 : 80) == m_portti)
         req.setRawHeader("Authorization", m_tunnus);
     req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

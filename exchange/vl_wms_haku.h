@@ -1,7 +1,7 @@
 #pragma once
 // One WMS request at a time over QNetworkAccessManager, asynchronous on the GUI thread: a
 // transfer timeout, a cap on the body, progress, cancel, and redirects followed by hand so that
-// the basic-authentication header goes only to the configured server's host.
+// the basic-authentication header goes only to the configured server (scheme, host, port).
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -54,6 +54,7 @@ private:
     std::function<void(const TWmsVastaus &)> m_valmis;
     QString m_isanta;   // the configured server's host
     QString m_skeema;
+    int m_portti = 0;
     QByteArray m_tunnus; // "Basic ..." or empty
     QByteArray m_runko;
     qint64 m_maxKoko = 0;

@@ -23,6 +23,9 @@
 #include "ui/mainfrm_kartat.h"
 #include "ui/vl_linkki_ikkuna.h"
 #include "ui/vl_piirtotyokalut.h"
+#include "exchange/vl_vunoFrm.h"
+#include "exchange/vl_wms.h"
+#include "exchange/vl_wms_tunnus.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -81,6 +84,9 @@ void resetGlobals()
     TasojenHallinta = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
+    YN_WMS_Capabilities = false;
+    vl::ResetWmsTunnus();
+    ResetVunoAsetukset();
 }
 
 void Environment::SetUp()
