@@ -42,7 +42,8 @@ std::vector<TPassiRivi> PassiRivit(const std::vector<TPassiSolut> &solut)
 
 bool TPassiTulos::Piirrettava() const
 {
-    return std::max(MaxN - MinN, MaxE - MinE) > 1e-9;
+    const double laajuus = std::max(MaxN - MinN, MaxE - MinE);
+    return std::isfinite(laajuus) && laajuus > 1e-9;
 }
 
 TPassiTulos LaskePassi(const std::vector<TPassiRivi> &rivit, TKulmaYksikko yksikko, bool tasoita)
