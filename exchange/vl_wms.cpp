@@ -121,7 +121,10 @@ TForm1::TForm1(QWidget *parent)
     connect(PoistaTaso, &QPushButton::clicked, this, &TForm1::Poista_taso);
     connect(Ylos, &QPushButton::clicked, this, [this] { Siirra_tasoja(-1); });
     connect(Alas, &QPushButton::clicked, this, [this] { Siirra_tasoja(1); });
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { hae(); });
+    // A layer checked or unchecked is fetched at once while some layer stays checked.
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
+        if (!Valitut_tasot().isEmpty()) hae();
+    });
     connect(PaintBox1, &TWmsKuva::Painettu, this, &TForm1::hiiriAlas);
     connect(PaintBox1, &TWmsKuva::Liikkui, this, &TForm1::hiiriLiikkuu);
     connect(PaintBox1, &TWmsKuva::Vapautettu, this, &TForm1::hiiriYlos);
@@ -325,9 +328,9 @@ void TForm1::Hae_tasot(bool kysytty, std::function<void()> jatko)
                    return;
                }
                if (!virhe.isEmpty()) {
-                   const QString fi = QStringLiteral("Palvelimen tasoja ei saatu: ") + QString(virhe).replace(u'\r', u' ');
-                   tama->m_tila = fi;
-                   tama->ui->StatusBar1->showMessage(fi);
+                   const QString rivi = QString(virhe).replace(u'\r', u' ');
+                   tama->tila(QStringLiteral("Palvelimen tasoja ei saatu: ") + rivi,
+                              QStringLiteral("Serverns nivåer kunde inte hämtas: ") + rivi);
                    if (kysytty) ilmoita(virhe);
                    return;
                }

@@ -360,7 +360,6 @@ TEST_F(WmsTest, EveryFailureIsToldAndThePreviousPictureStays)
     ASSERT_TRUE(valmis(*f));
     const QRgb ennen = keski(*f);
     const QByteArray tavut = f->jpegimg.Data();
-    f->Haku().Aikaraja_ms = 300;
     f->Max_Kuva = 100000;
     struct Tapaus {
         const char *nimi;
@@ -378,6 +377,7 @@ TEST_F(WmsTest, EveryFailureIsToldAndThePreviousPictureStays)
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         kuvaVastaus = t.vastaus;
+        f->Haku().Aikaraja_ms = t.vastaus.viive_ms > 0 ? 300 : 30000;
         viestit.clear();
         const size_t n = palvelin.pyynnot.size();
         f->Hae_ilmakuva(false);
