@@ -574,3 +574,52 @@ TEST(WmsKeyring, TheDesktopKeyringWithNoBusAnswersThatThereIsNone)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WmsNakyma, FittingSaveSizeAndZoomOutFollowTheRules)
+{
+    struct Sovitus {
+        vl::TWmsNakyma n;
+        int W, H;
+        vl::TWmsNakyma odotettu;
+    };
+    const Sovitus sovitukset[] = {
+        {{0, 0, 2000, 1000}, 800, 600, {0, 0, 1333.3333333333333, 1000}}, // too wide: the right side is cut
+        {{0, 0, 1000, 1000}, 800, 600, {0, 0, 1000, 750}},                // too tall: the top is cut
+    };
+    for (const Sovitus &s : sovitukset) {
+        vl::TWmsNakyma n = s.n;
+        vl::WmsSovita(n, s.W, s.H);
+        EXPECT_NEAR(n.kX2, s.odotettu.kX2, 1e-6);
+        EXPECT_NEAR(n.kY2, s.odotettu.kY2, 1e-6);
+    }
+    const std::pair<vl::TWmsNakyma, std::pair<int, int>> koot[] = {
+        {{0, 0, 2.5, 3.5}, {2, 4}},         // halves to even
+        {{0, 0, 3000, 2600.4}, {2500, 2500}}, // at most 2500
+        {{0, 0, 0.2, 0}, {1, 1}},           // at least one pixel
+    };
+    for (const auto &[n, wh] : koot) {
+        const vl::TWmsKoko k = vl::WmsTallennuskoko(n);
+        EXPECT_EQ(k.w, wh.first);
+        EXPECT_EQ(k.h, wh.second);
+    }
+    // Zoom out of (200,150)-(600,450) on 800 by 600 pixels at 2 m a pixel: the view grows by the
+    // margins around the rectangle, 400 m each side and 300 m above and below.
+    vl::TWmsNakyma n{1000, 2000, 2600, 3200};
+    ASSERT_TRUE(vl::WmsZoomOut(n, {600, 450}, {200, 150}, 800, 600));
+    EXPECT_NEAR(n.kX1, 600, 1e-9);
+    EXPECT_NEAR(n.kY1, 1700, 1e-9);
+    EXPECT_NEAR(n.kX2, 3000, 1e-9);
+    EXPECT_NEAR(n.kY2, 3500, 1e-9);
+    // A pan of 10 pixels to the right and 10 up at 3 m a pixel: 30 m west and 30 m south.
+    vl::WmsSiirra(n, {100, 100}, {110, 90}, 800, 600);
+    EXPECT_NEAR(n.kX1, 570, 1e-9);
+    EXPECT_NEAR(n.kY1, 1670, 1e-9);
+    // Zoom 2: two metres a pixel about the centre.
+    vl::WmsZoomKerroin(n, 800, 600, 2);
+    EXPECT_NEAR(n.kX2 - n.kX1, 1600, 1e-9);
+    EXPECT_NEAR((n.kY1 + n.kY2) / 2, 2570, 1e-9);
+}
+
+} // namespace
