@@ -4,6 +4,7 @@
 #include "support/vl_testenv.h"
 
 #include "platform/vl_canvas.h"
+#include "platform/vl_tiedostodlg.h"
 
 #include <QFile>
 #include <QLabel>
@@ -180,6 +181,28 @@ TEST_F(PassiTest, RowFileIsWrittenInItsColumnsAndReadsBack)
     EXPECT_EQ(solu(1, 1), "100.00");
     EXPECT_EQ(solu(2, 1), "-5.00");
     EXPECT_TRUE(solu(3, 0).isEmpty());
+}
+
+TEST_F(PassiTest, TheButtonsAskForARowFileAndDrawIt)
+{
+    const QString nimi = vl_test::tempDir() + "/napit.TXT";
+    std::vector<vl::TTiedostoDlgKutsu> kutsut;
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        kutsut.push_back(k);
+        return nimi;
+    });
+    tayta({{"0", "100", "0"}, {"90", "100", "0"}, {"180", "100", "0"}, {"270", "100", "0"}});
+    QTest::mouseClick(form.BitBtn4, Qt::LeftButton);
+    form.MittaGrid->clearContents();
+    QTest::mouseClick(form.BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(kutsut.size(), 2u);
+    EXPECT_TRUE(kutsut[0].Tallenna);
+    EXPECT_FALSE(kutsut[1].Tallenna);
+    EXPECT_EQ(kutsut[1].Suodatin, "Kartta tiedostot (*.TXT)|*.TXT");
+    EXPECT_FALSE(kutsut[1].Kansio.isEmpty());
+    EXPECT_EQ(solu(3, 0), "270.00");
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form.AlaArvo->text(), "1.00");
 }
 
 TEST_F(PassiTest, ReadingTakesBlankSeparatedOrColumnLinesAndAtMost99Rows)

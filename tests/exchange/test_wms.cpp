@@ -5,6 +5,7 @@
 #include "exchange/vl_wms_tunnus.h"
 #include "exchange/vl_wms_tunnusFrm.h"
 #include "model/vl_asetukset.h"
+#include "platform/vl_tiedostodlg.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
 #include "ui/vl_dialogisauma.h"
@@ -352,6 +353,41 @@ TEST_F(WmsTest, SaveModeFetchesOneMetreAPixelAndReportsTheBoxFetched)
     EXPECT_FALSE(QFile::exists(toinen));
     EXPECT_EQ(vastaanottaja.kutsut.size(), 1);
     EXPECT_TRUE(viestit.last().Msg.startsWith(QString::fromUtf8("Kuvaa ei löytynyt!")));
+}
+
+TEST_F(WmsTest, TheSaveButtonAsksForAJpegFileAndAddsItsExtension)
+{
+    auto f = ikkuna();
+    ASSERT_TRUE(valmis(*f));
+    const QString kansio = vl_test::tempDir();
+    std::vector<vl::TTiedostoDlgKutsu> kutsut;
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        kutsut.push_back(k);
+        return kansio + "/kuva";
+    });
+    const size_t n = palvelin.pyynnot.size();
+    f->TalletaIlmakuva->trigger();
+    odota(n + 1);
+    ASSERT_TRUE(valmis(*f));
+    ASSERT_EQ(kutsut.size(), 1u);
+    EXPECT_TRUE(kutsut[0].Tallenna);
+    EXPECT_EQ(kutsut[0].Suodatin, "Jpeg kuvat|*.jpg");
+    EXPECT_TRUE(QFile::exists(kansio + "/kuva.jpg"));
+    EXPECT_EQ(vastaanottaja.kutsut.size(), 1);
+}
+
+TEST_F(WmsTest, TheLayerDialogOpensOneViewerAsItsOwnWindow)
+{
+    QDialog tasoDialogi;
+    TForm1 *f = Nayta_WMS_Ikkuna(&tasoDialogi, &vastaanottaja);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->parentWidget(), &tasoDialogi);
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentForm, &vastaanottaja);
+    EXPECT_EQ(Nayta_WMS_Ikkuna(&tasoDialogi, &vastaanottaja), f);
+    odota(2); // opened with WMS on: the layers and a picture are asked for
+    EXPECT_TRUE(valmis(*f));
 }
 
 TEST_F(WmsTest, EveryFailureIsToldAndThePreviousPictureStays)
