@@ -394,6 +394,8 @@ void TForm1::Hae_ilmakuva(bool save, TTalletus talletettu)
         if (!tama) return;
         if (v.tila == vl::TWmsVastaus::Peruttu) {
             tama->tila(QStringLiteral("Haku peruttiin."), QStringLiteral("Hämtningen avbröts."));
+            if (save)
+                ilmoita(k("Ilmakuvaa ei talletettu: haku keskeytettiin.", "Flygbilden sparades inte: hämtningen avbröts."));
             return;
         }
         if (!v.ok()) {

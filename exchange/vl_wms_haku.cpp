@@ -38,10 +38,7 @@ TWmsHaku::~TWmsHaku()
 void TWmsHaku::Hae(const QUrl &url, const QString &kayttaja, const QString &salasana, qint64 maxKoko,
                    std::function<void(const TWmsVastaus &)> valmis)
 {
-    if (m_reply) {
-        m_valmis = nullptr;
-        Peruuta();
-    }
+    if (m_reply) Peruuta(); // the earlier caller hears that its request was cancelled
     m_valmis = std::move(valmis);
     m_isanta = url.host().toLower();
     m_skeema = url.scheme().toLower();

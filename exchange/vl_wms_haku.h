@@ -31,8 +31,8 @@ public:
     explicit TWmsHaku(QObject *parent = nullptr);
     ~TWmsHaku() override;
 
-    // Starts a GET of url; a request still running is cancelled first (its callback is not
-    // called). kayttaja empty: no Authorization header. The callback runs once.
+    // Starts a GET of url; a request still running is cancelled first (its callback gets
+    // Peruttu). kayttaja empty: no Authorization header. The callback runs once.
     void Hae(const QUrl &url, const QString &kayttaja, const QString &salasana, qint64 maxKoko,
              std::function<void(const TWmsVastaus &)> valmis);
     void Peruuta();

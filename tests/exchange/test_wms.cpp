@@ -454,6 +454,19 @@ TEST_F(WmsTest, CancelStopsARunningRequestAndTheWindowStaysUsable)
     QTest::qWait(100);
     EXPECT_EQ(viestit.count(), 0);
     EXPECT_EQ(keski(*f), ennen);
+
+    // A save that a later request cuts short is told, and writes nothing.
+    const QString nimi = vl_test::tempDir() + "/kesken.jpg";
+    const size_t m = palvelin.pyynnot.size();
+    f->Talleta_ilmakuva(nimi);
+    odota(m + 1);
+    kuvaVastaus.reset();
+    f->Hae_ilmakuva(false);
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.contains("talletettu")) << viestit.last().Msg.toStdString();
+    ASSERT_TRUE(valmis(*f));
+    EXPECT_FALSE(QFile::exists(nimi));
+    EXPECT_TRUE(vastaanottaja.kutsut.isEmpty());
 }
 
 TEST_F(WmsTest, CapabilitiesThatFailOrHoldNoLayerLeaveNoLayersAndAreToldOnTheStatusLine)
