@@ -605,6 +605,29 @@ TEST_F(WmsTest, TheCredentialsAreNotSentAfterARedirectToAnotherServer)
     EXPECT_EQ(palvelin.pyynnot[1].authorization, palvelin.pyynnot[0].authorization);
 }
 
+TEST_F(WmsTest, SettingsAskTheUserNameAndPasswordForTheRestOfTheRun)
+{
+    auto f = ikkuna();
+    ASSERT_TRUE(valmis(*f));
+    vl::TDialogiKasikirjoitus skripti;
+    skripti.vastaa([](QDialog &d) {
+        vl::Kirjoita(d, "Kayttaja", "toinen");
+        vl::Kirjoita(d, "Salasana", "toisen");
+        vl::Paina(d, "OKBtn");
+    });
+    const size_t n = palvelin.pyynnot.size();
+    f->Asetukset->trigger();
+    odota(n + 1);
+    ASSERT_TRUE(valmis(*f));
+    EXPECT_EQ(Asetus_WMS_User, "toinen");
+    EXPECT_EQ(palvelin.pyynnot.back().authorization, "Basic " + QByteArray("toinen:toisen").toBase64());
+    f->Hae_ilmakuva(false);
+    odota(n + 2);
+    ASSERT_TRUE(valmis(*f));
+    EXPECT_EQ(skripti.Naytetyt.size(), 1);
+    EXPECT_EQ(palvelin.pyynnot.back().authorization, "Basic " + QByteArray("toinen:toisen").toBase64());
+}
+
 TEST(WmsKeyring, TheDesktopKeyringWithNoBusAnswersThatThereIsNone)
 {
     const QByteArray vanha = qgetenv("DBUS_SESSION_BUS_ADDRESS");
