@@ -22,6 +22,7 @@
 #include "link/vl_tike_xml.h"
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/vl_linkki_ikkuna.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_piirtotyokalut.h"
 
 #include <QTemporaryDir>
@@ -75,6 +76,7 @@ void resetGlobals()
     vl::SetTiedostoDlgVastaaja({});
     YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
     InstallLinkinPaaikkuna(nullptr);
+    InstallKarttaPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
     KarttaKansioValinta = nullptr;

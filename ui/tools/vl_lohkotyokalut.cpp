@@ -14,8 +14,7 @@
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_format.h"
-#include "ui/window/mainfrm.h"
-#include "ui/view/vl_kartta.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_piirtotyokalut.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
 
@@ -41,7 +40,7 @@ void kumiviiva(TCanvas &C, QPoint o, QPoint &moveP, QPoint AP)
     C.Pen.Mode = pmCopy;
 }
 
-TVL4 *ikkuna() { return g_Kartta ? g_Kartta->Ikkuna() : nullptr; }
+IKarttaPaaikkuna *ikkuna() { return KarttaPaaikkuna(); }
 
 void tyhjennaOhje()
 {
@@ -60,7 +59,7 @@ TPerusKasvuLohko *valittuGraafi(TKuvio *k)
 struct Kumi {
     static void pyyhi(TCanvas &C, bool &naytetty, uint64_t render, QPoint a, QPoint b)
     {
-        if (naytetty && render == KarttaRenderLaskuri())
+        if (naytetty && render == renderLaskuri())
             viiva(C, a, b);
         naytetty = false;
     }
@@ -68,7 +67,7 @@ struct Kumi {
     {
         viiva(C, a, b);
         naytetty = true;
-        render = KarttaRenderLaskuri();
+        render = renderLaskuri();
     }
 };
 
@@ -102,10 +101,10 @@ bool rekisteroi(IDDELinkki &l, bool metsa, TDDEEvent tapahtuma, bool *auki = nul
 // The status line text of a fence that held more lines than tracing takes.
 void naytaKatkaistu()
 {
-    TVL4 *w = ikkuna();
-    if (!w || !w->Status_Mitta)
+    IKarttaPaaikkuna *w = ikkuna();
+    if (!w || !w->Ohjaimet.Status_Mitta)
         return;
-    w->Status_Mitta->setText(Kieli_Ruotsi
+    w->Ohjaimet.Status_Mitta->setText(Kieli_Ruotsi
                                  ? QStringLiteral("Endast de första %1 linjerna inom stängslet användes")
                                        .arg(Jaljitys_Max_Janat)
                                  : QStringLiteral("Aidan sisältä käytettiin vain ensimmäiset %1 viivaa")
@@ -359,7 +358,7 @@ TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
         Tunnus.clear();
         Tunnus2.clear();
         QString t;
-        if (Tvl_pkl_tunnusForm::Kysy(t, QString(), ikkuna()))
+        if (Tvl_pkl_tunnusForm::Kysy(t, QString(), ikkuna() ? ikkuna()->Lomake() : nullptr))
             Tunnus = t;
     }
     G->undo_tunnus_alusta();
@@ -695,7 +694,7 @@ TToolEvent TSuojakaistaTool::MouseMove(TCanvas &C, QPoint AP)
     if (!Active)
         return teNone;
     C.Pen.Mode = pmNotXor;
-    const bool voimassa = m_kumi && m_kumiRender == KarttaRenderLaskuri();
+    const bool voimassa = m_kumi && m_kumiRender == renderLaskuri();
     if (voimassa) {
         viiva(C, Origo, MoveP);
         if (YNalkuviiva)
@@ -708,7 +707,7 @@ TToolEvent TSuojakaistaTool::MouseMove(TCanvas &C, QPoint AP)
         viiva(C, alkuP, MoveP);
     }
     m_kumi = true;
-    m_kumiRender = KarttaRenderLaskuri();
+    m_kumiRender = renderLaskuri();
     C.Pen.Mode = pmCopy;
     return teNone;
 }
@@ -739,9 +738,10 @@ void TSuojakaistaTool::DrawEnd()
 
 void muodosta_alue_viivoista(int mode)
 {
-    if (!g_Kartta || !g_Tools)
+    IKarttaNakyma *n = KarttaNakyma();
+    if (!n || !g_Tools)
         return;
-    TCanvas &C = g_Kartta->Canvas();
+    TCanvas &C = n->Canvas();
     TJaljitys J;
     for (int i = 0; i < std::min<int>(Aita_Lkm, Aita_Max); ++i)
         J.Aita.push_back(Aita_Pisteet[i]);
@@ -764,9 +764,9 @@ void muodosta_alue_viivoista(int mode)
         C.Brush.Style = bsClear;
         if (auto *q = dynamic_cast<TQtCanvas *>(&C))
             q->Flush();
-        if (TVL4 *w = ikkuna())
-            w->KarttaBox->update();
-        TVL4 *w = ikkuna();
+        IKarttaPaaikkuna *w = ikkuna();
+        if (w)
+            w->PaivitaKarttaBox();
         TTaso *taso = w && g_Tasot ? g_Tasot->Taso(w->MuokkausTaso()) : nullptr;
         if (taso) {
             auto k = std::make_unique<TKuvio>();
@@ -790,8 +790,8 @@ void muodosta_alue_viivoista(int mode)
                 g_Tools->SetKuvio(C, nullptr);
                 g_Tools->SetTool(dtNone);
                 tyhjennaOhje();
-                g_Kartta->Invalidate();
-                g_Kartta->ResetToolButton();
+                n->Invalidate();
+                n->ResetToolButton();
                 k.reset();
             } else {
                 taso->AddKuvio(std::move(k));
@@ -814,11 +814,11 @@ namespace {
 
 void kopioiMuokkaustasoon(TKuvio *k, QPoint AP)
 {
-    TVL4 *w = ikkuna();
+    IKarttaPaaikkuna *w = ikkuna();
     if (!w || !g_Tasot || !g_Tools || !k)
         return;
     const int taso = w->MuokkausTaso();
-    const bool pl = w->PKLPL_to_KLButton && w->PKLPL_to_KLButton->isChecked();
+    const bool pl = w->Ohjaimet.PKLPL_to_KLButton && w->Ohjaimet.PKLPL_to_KLButton->isChecked();
     TKuvio *uusi = nullptr;
     const bool tehty = pl ? g_Tasot->Copy_PL_to_KL(k, uusi, taso) : g_Tasot->Copy_MR_to_MK(k, uusi, taso);
     const TTaso *t = g_Tasot->Taso(taso);
@@ -826,25 +826,29 @@ void kopioiMuokkaustasoon(TKuvio *k, QPoint AP)
     if (!tehty || !uusi)
         return;
     uusi->kuvioLinkki_set(k->kuvioLinkki_get());
-    g_Kartta->TK = uusi;
-    TCanvas &C = g_Kartta->Canvas();
+    IKarttaNakyma *n = KarttaNakyma();
+    if (!n)
+        return;
+    n->AsetaLoydetty(uusi);
+    TCanvas &C = n->Canvas();
     g_Tools->SetTool(dtKLTunnusPKL);
     g_Tools->SetTaso(taso);
     g_Tools->SetTyyppi(pl ? 1 : 2);
     g_Tools->SetKuvio(C, uusi);
     if (g_Tools->MouseDown(C, AP) == teReDrawEnd)
         g_Tools->SetTool(dtNone);
-    g_Kartta->Invalidate();
+    n->Invalidate();
 }
 
 void tunnusPaikka(TKuvio *k, QPoint AP)
 {
-    if (!g_Tools || !k)
+    IKarttaNakyma *n = KarttaNakyma();
+    if (!g_Tools || !k || !n)
         return;
     PL_Tunnus_Piste = karttaPiste(AP);
-    TCanvas &C = g_Kartta->Canvas();
+    TCanvas &C = n->Canvas();
     g_Tools->SetTool(dtPLTunnusPKL);
-    if (TVL4 *w = ikkuna())
+    if (IKarttaPaaikkuna *w = ikkuna())
         g_Tools->SetTaso(w->MuokkausTaso());
     g_Tools->SetTyyppi(k->CheckKuvioTyyppi_PL() ? 1 : 2);
     g_Tools->SetKuvio(C, k);
@@ -852,14 +856,14 @@ void tunnusPaikka(TKuvio *k, QPoint AP)
         k->SetNoHide();
         g_Tools->SetTool(dtNone);
         tyhjennaOhje();
-        g_Kartta->Invalidate();
-        g_Kartta->ResetToolButton();
+        n->Invalidate();
+        n->ResetToolButton();
     }
 }
 
 } // namespace
 
-void Asenna_Lohkotyokalut(TTools &T, TKartta *K)
+void Asenna_Lohkotyokalut(TTools &T, IKarttaNakyma *K)
 {
     T.AsetaTyokalu(dtOsaPoista, std::make_unique<TPoistaOsaTool>());
     T.AsetaTyokalu(dtLisaaPKL, std::make_unique<TLisaaPKLTool>());
@@ -874,10 +878,10 @@ void Asenna_Lohkotyokalut(TTools &T, TKartta *K)
     if (!K)
         return;
     // Left-press rows 16 (copy a parcel into the layer being edited) and 37 (place an identifier).
-    if (TPainallusRivi *r = K->Painallus(16); r && !r->Komento)
-        r->Komento = kopioiMuokkaustasoon;
-    if (TPainallusRivi *r = K->Painallus(37); r && !r->Komento)
-        r->Komento = tunnusPaikka;
-    if (!K->Komennot.Hae_PL)
-        K->Komennot.Hae_PL = [](bool pl) { muodosta_alue_viivoista(pl ? 0 : 1); };
+    if (auto *komento = K->PainallusKomento(16); komento && !*komento)
+        *komento = kopioiMuokkaustasoon;
+    if (auto *komento = K->PainallusKomento(37); komento && !*komento)
+        *komento = tunnusPaikka;
+    if (!K->Hae_PL())
+        K->Hae_PL() = [](bool pl) { muodosta_alue_viivoista(pl ? 0 : 1); };
 }

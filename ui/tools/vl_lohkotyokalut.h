@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class TKartta;
+class IKarttaNakyma;
 class TPerusKasvuLohko;
 
 // A tool whose figure, once handed over, shows its vertex squares.
@@ -168,4 +168,4 @@ void muodosta_alue_viivoista(int mode);
 
 // Puts the parcel tools into T, and, with a view controller, its copy, identifier-placing and
 // tracing commands.
-void Asenna_Lohkotyokalut(TTools &T, TKartta *K);
+void Asenna_Lohkotyokalut(TTools &T, IKarttaNakyma *K);

@@ -3,7 +3,7 @@
 #include "model/vl_global.h"
 #include "model/vl_state.h"
 #include "platform/vl_format.h"
-#include "ui/view/vl_kartta.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -65,12 +65,12 @@ void TMittausPohja::PiirraKiinteat(TCanvas &C, bool suljettu)
 
 void TMittausPohja::NaytaTulos(const QString &teksti)
 {
-    TVL4 *w = g_Kartta ? g_Kartta->Ikkuna() : nullptr;
+    IKarttaPaaikkuna *w = KarttaPaaikkuna();
     if (!w)
         return;
-    w->Mitta->setText(teksti);
-    if (w->Param_Panel->width() < 60)
-        w->Status_Mitta->setText(teksti +
+    w->Ohjaimet.Mitta->setText(teksti);
+    if (w->Ohjaimet.Param_Panel->width() < 60)
+        w->Ohjaimet.Status_Mitta->setText(teksti +
                                  (Kieli_Ruotsi ? QStringLiteral("  ( avsluta med musens högra )")
                                                : QStringLiteral("  ( hiiren oikea lopettaa )")) +
                                  QString(30, QLatin1Char(' ')));

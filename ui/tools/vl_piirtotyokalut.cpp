@@ -11,7 +11,7 @@
 #include "platform/vl_format.h"
 #include "ui/dialogs/vl_TekstiMuokkausFrm.h"
 #include "ui/dialogs/vl_dialogisauma.h"
-#include "ui/view/vl_kartta.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/dialogs/vl_vilj_tunnusFrm.h"
 
 #include <QLabel>
@@ -27,14 +27,14 @@ namespace {
 
 constexpr TColor Sininen = 0xFF0000;
 
-bool onkoPiirretty() { return g_Kartta && g_Kartta->onko_piirretty(); }
+bool onkoPiirretty() { return KarttaNakyma() && KarttaNakyma()->onko_piirretty(); }
 
-QWidget *ikkuna() { return g_Kartta ? g_Kartta->Ikkuna() : nullptr; }
+QWidget *ikkuna() { return KarttaPaaikkuna() ? KarttaPaaikkuna()->Lomake() : nullptr; }
 
 void statusMitta(const QString &teksti)
 {
-    if (TVL4 *w = g_Kartta ? g_Kartta->Ikkuna() : nullptr)
-        w->Status_Mitta->setText(teksti);
+    if (IKarttaPaaikkuna *w = KarttaPaaikkuna(); w && w->Ohjaimet.Status_Mitta)
+        w->Ohjaimet.Status_Mitta->setText(teksti);
 }
 
 long double etaisyys(const XYZ_Type &a, const XYZ_Type &b)

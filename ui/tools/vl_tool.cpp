@@ -5,7 +5,7 @@
 #include "model/vl_state.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
-#include "ui/view/vl_kartta.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 
 #include <QApplication>
 
@@ -21,6 +21,10 @@ int g_beeps = 0;
 
 } // namespace
 
+std::vector<QPoint> Muodostettu_Alue;
+int32_t Muodostettu_Alue_Lkm = 0;
+bool YN_Kumiviiva = false;
+
 namespace vl_tyokalu {
 
 QPoint pikseli(const XYZ_Type &p) { return g_State ? g_State->XYZ_to_XY(p) : QPoint(); }
@@ -32,10 +36,12 @@ void viiva(TCanvas &C, QPoint a, QPoint b)
     C.LineTo(b);
 }
 
+uint64_t renderLaskuri() { return KarttaNakyma() ? KarttaNakyma()->RenderLaskuri() : 0; }
+
 void resetPiirretty()
 {
-    if (g_Kartta)
-        g_Kartta->reset_piirretty();
+    if (IKarttaNakyma *n = KarttaNakyma())
+        n->reset_piirretty();
 }
 
 } // namespace vl_tyokalu
@@ -78,7 +84,7 @@ void TMagneettiTool::piirraMuoto(TCanvas &C, QPoint XY, bool kolmio)
 void TMagneettiTool::Piirra_Merkki(TCanvas &C, QPoint XY, TOsuiko Osu)
 {
     // A re-render has wiped the marker already: drawing it again would leave a phantom.
-    if (m_merkkiPiirrossa != KarttaRenderLaskuri()) {
+    if (m_merkkiPiirrossa != vl_tyokalu::renderLaskuri()) {
         FindP_YN = false;
         FindV_YN = false;
     }
@@ -97,7 +103,7 @@ void TMagneettiTool::Piirra_Merkki(TCanvas &C, QPoint XY, TOsuiko Osu)
         piirraMuoto(C, XY, false);
         FindV_YN = true;
     }
-    m_merkkiPiirrossa = KarttaRenderLaskuri();
+    m_merkkiPiirrossa = vl_tyokalu::renderLaskuri();
 }
 
 TOsuiko TMagneettiTool::Magneetti(QPoint AP, XYZ_Type &XYZ, QPoint &XY)

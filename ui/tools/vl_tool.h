@@ -56,6 +56,36 @@ enum TDrawingToolList {
 };
 constexpr int TDrawingToolList_Lkm = dtAsetaBMPEtaisyys + 1;
 
+// The map's layers as the view controller and the tools use them. The default works on g_Tasot; tests may
+// install their own.
+class IKarttaTasot {
+public:
+    virtual ~IKarttaTasot() = default;
+    virtual void Draw(TCanvas &C) { (void)C; }
+    // A figure under the pixel P on the shown layers (YNEdit: on the edit layer only).
+    virtual bool EtsiKuvio(TKuvio *&TK, QPoint P, bool YNEdit)
+    {
+        (void)P, (void)YNEdit;
+        TK = nullptr;
+        return false;
+    }
+    // The index of the layer of the last figure found, -1 when none.
+    virtual int LoytoTaso() const { return -1; }
+    // The kind of layer i (0 when there is no such layer).
+    virtual int TasoTyyppi(int i) const { (void)i; return 0; }
+    // The extent of the shown layers; an empty map gives a minimum X of 1e31 and false.
+    virtual bool GetMinMaxXYZ(XYZ_Type &Min, XYZ_Type &Max)
+    {
+        Min = XYZ_Type{1e31L, 1e31L, 0, 0};
+        Max = XYZ_Type{-1e31L, -1e31L, 0, 0};
+        return false;
+    }
+    virtual void Muuta_PL_tunnus_of_PKL(QPoint P, const QString &S) { (void)P, (void)S; }
+    virtual void Muuta_MR_tunnus_of_PMK(QPoint P, const QString &S) { (void)P, (void)S; }
+};
+IKarttaTasot &KarttaTasot();
+void InstallKarttaTasot(IKarttaTasot *t); // not owned; nullptr restores the default
+
 // Helpers the map tools share.
 namespace vl_tyokalu {
 // The window pixel of a map point and the map point under a pixel, through the central state
@@ -64,6 +94,8 @@ QPoint pikseli(const XYZ_Type &p);
 XYZ_Type karttaPiste(QPoint p);
 // A line from a to b with the canvas's pen.
 void viiva(TCanvas &C, QPoint a, QPoint b);
+// How many times the map view has rendered the map (0 without a view).
+uint64_t renderLaskuri();
 // Forgets that the map view has drawn the current figure.
 void resetPiirretty();
 } // namespace vl_tyokalu
@@ -206,6 +238,12 @@ private:
     std::vector<std::unique_ptr<TTool>> m_omat;
     TKuvio *m_kuvioValittaessa = nullptr;
 };
+
+// The outline traced from the fence (window pixels; the first Muodostettu_Alue_Lkm points are
+// drawn), and whether a rubber band of the parcel tools is on screen.
+extern std::vector<QPoint> Muodostettu_Alue;
+extern int32_t Muodostettu_Alue_Lkm;
+extern bool YN_Kumiviiva;
 
 // The one switchboard (created with the map view controller); null before that.
 extern TTools *g_Tools;

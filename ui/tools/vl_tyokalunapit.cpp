@@ -5,8 +5,7 @@
 #include "model/vl_ohjeet.h"
 #include "model/vl_tasot.h"
 #include "model/vl_viestit.h"
-#include "ui/window/mainfrm.h"
-#include "ui/view/vl_kartta.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_lohkotyokalut.h"
 #include "ui/tools/vl_mittaustyokalut.h"
 #include "ui/tools/vl_piirtotyokalut.h"
@@ -109,8 +108,8 @@ void tyhjennaOhje()
 
 void paivita()
 {
-    if (g_Kartta)
-        g_Kartta->Invalidate();
+    if (IKarttaNakyma *n = KarttaNakyma())
+        n->Invalidate();
 }
 
 bool viljTaso(int taso)
@@ -131,7 +130,7 @@ const TTyokaluNappi *TyokaluNappi(const QString &nimi)
     return nullptr;
 }
 
-void TyokaluNappiPainettu(TVL4 *w, const TTyokaluNappi &r, QToolButton *b)
+void TyokaluNappiPainettu(IKarttaPaaikkuna *w, const TTyokaluNappi &r, QToolButton *b)
 {
     if (!w || !g_Tools)
         return;
@@ -139,10 +138,10 @@ void TyokaluNappiPainettu(TVL4 *w, const TTyokaluNappi &r, QToolButton *b)
         if (!(r.Erikois & neVainOhjePois))
             g_Tools->SetTool(dtNone);
         tyhjennaOhje();
-        if ((r.Erikois & neMittaPois) && w->Status_Mitta)
-            w->Status_Mitta->clear();
+        if ((r.Erikois & neMittaPois) && w->Ohjaimet.Status_Mitta)
+            w->Ohjaimet.Status_Mitta->clear();
         if (r.Erikois & neNaytepiste)
-            vapauta(w->LisaaPisteButton);
+            vapauta(w->Ohjaimet.LisaaPisteButton);
         if (r.Erikois & nePaivitaPois)
             paivita();
         return;
@@ -189,9 +188,9 @@ void TyokaluNappiPainettu(TVL4 *w, const TTyokaluNappi &r, QToolButton *b)
     if (r.Erikois & neNaytepiste) {
         if (viljTaso(taso))
             t = dtDrawViljPiste;
-        if (w->LisaaPisteButton) {
-            const QSignalBlocker esto(w->LisaaPisteButton);
-            w->LisaaPisteButton->setChecked(true);
+        if (w->Ohjaimet.LisaaPisteButton) {
+            const QSignalBlocker esto(w->Ohjaimet.LisaaPisteButton);
+            w->Ohjaimet.LisaaPisteButton->setChecked(true);
         }
     }
     if (r.Erikois & neNollaaPLPiste)
@@ -206,33 +205,33 @@ void TyokaluNappiPainettu(TVL4 *w, const TTyokaluNappi &r, QToolButton *b)
         paivita();
 }
 
-void Asenna_Tyokalunapit(TVL4 *w)
+void Asenna_Tyokalunapit(IKarttaPaaikkuna *w)
 {
     if (g_Tools) {
         Asenna_Piirtotyokalut(*g_Tools);
         Asenna_Mittaustyokalut(*g_Tools);
-        Asenna_Lohkotyokalut(*g_Tools, g_Kartta);
+        Asenna_Lohkotyokalut(*g_Tools, KarttaNakyma());
     }
     if (!w)
         return;
     // The press row of the sample-number mode runs the sample dialog.
-    if (g_Kartta)
-        if (TPainallusRivi *r = g_Kartta->Painallus(9); r && !r->Komento)
-            r->Komento = [w](TKuvio *k, QPoint) { Tvl_vilj_tunnusForm::MuutaNumero(k, w->MuokkausTaso(), w); };
+    if (IKarttaNakyma *n = KarttaNakyma())
+        if (auto *komento = n->PainallusKomento(9); komento && !*komento)
+            *komento = [w](TKuvio *k, QPoint) { Tvl_vilj_tunnusForm::MuutaNumero(k, w->MuokkausTaso(), w->Lomake()); };
     for (const TTyokaluNappi &r : kRivit) {
-        auto *b = w->findChild<QToolButton *>(QString::fromLatin1(r.Nimi));
+        auto *b = w->Lomake()->findChild<QToolButton *>(QString::fromLatin1(r.Nimi));
         if (!b)
             continue;
         // toggled: the menu items that set a button down run its handler too; releases made
         // by the program block the signal.
-        QObject::connect(b, &QToolButton::toggled, w, [w, &r, b] { TyokaluNappiPainettu(w, r, b); });
+        QObject::connect(b, &QToolButton::toggled, w->Lomake(), [w, &r, b] { TyokaluNappiPainettu(w, r, b); });
     }
     // The narrow bar's measuring buttons press the wide bar's.
     auto kapea = [w](QToolButton *kapea, QToolButton *laaja) {
         if (!kapea || !laaja)
             return;
-        QObject::connect(kapea, &QToolButton::clicked, w, [laaja] { laaja->setChecked(true); });
+        QObject::connect(kapea, &QToolButton::clicked, w->Lomake(), [laaja] { laaja->setChecked(true); });
     };
-    kapea(w->MittaaPituusButton2, w->MittaaPituusButton);
-    kapea(w->MittaaAlaButton2, w->MittaaAlaButton);
+    kapea(w->Ohjaimet.MittaaPituusButton2, w->Ohjaimet.MittaaPituusButton);
+    kapea(w->Ohjaimet.MittaaAlaButton2, w->Ohjaimet.MittaaAlaButton);
 }

@@ -11,7 +11,7 @@
 #include <span>
 
 class QToolButton;
-class TVL4;
+class IKarttaPaaikkuna;
 
 // Checks made when a button goes down.
 enum TNappiTarkistus : uint8_t {
@@ -51,8 +51,8 @@ std::span<const TTyokaluNappi> Tyokalunapit();
 const TTyokaluNappi *TyokaluNappi(const QString &nimi);
 
 // The handler: the button of the row has gone down or up on the window.
-void TyokaluNappiPainettu(TVL4 *w, const TTyokaluNappi &r, QToolButton *b);
+void TyokaluNappiPainettu(IKarttaPaaikkuna *w, const TTyokaluNappi &r, QToolButton *b);
 
 // Connects the rows' buttons of the window (and the narrow bar's measuring buttons and the
 // menu items that stand for buttons) and puts the drawing and measuring tools into g_Tools.
-void Asenna_Tyokalunapit(TVL4 *w);
+void Asenna_Tyokalunapit(IKarttaPaaikkuna *w);

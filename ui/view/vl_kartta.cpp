@@ -37,16 +37,9 @@
 #include <cmath>
 
 TKartta *g_Kartta = nullptr;
-std::vector<QPoint> Muodostettu_Alue;
-int32_t Muodostettu_Alue_Lkm = 0;
-bool YN_Kumiviiva = false;
-
-// The default layer access, over g_Tasot (ui/view/vl_kartta_tasot.cpp).
-IKarttaTasot &Oletus_KarttaTasot();
 
 namespace {
 
-IKarttaTasot *g_tasot = nullptr;
 std::unique_ptr<TKartta> g_omaKartta;
 std::unique_ptr<TTools> g_omatTools;
 
@@ -63,12 +56,10 @@ void naytaSivu(QTabWidget *t, QWidget *sivu, bool nayta)
 
 } // namespace
 
-IKarttaTasot &KarttaTasot() { return g_tasot ? *g_tasot : Oletus_KarttaTasot(); }
-void InstallKarttaTasot(IKarttaTasot *t) { g_tasot = t; }
 
 uint64_t KarttaRenderLaskuri() { return g_Kartta ? g_Kartta->RenderLaskuri() : 0; }
 
-void Luo_Kartta(TVL4 *w)
+void Luo_Kartta(IKarttaPaaikkuna *w)
 {
     if (!g_Kartta) {
         g_omaKartta = std::make_unique<TKartta>();
@@ -99,7 +90,7 @@ public:
     void AsetaKursori(Qt::CursorShape c) override
     {
         if (g_Kartta && g_Kartta->Ikkuna())
-            g_Kartta->Ikkuna()->KarttaBox->setCursor(c);
+            g_Kartta->Ikkuna()->Ohjaimet.KarttaBox->setCursor(c);
     }
 };
 KarttaKursori g_kursori;
@@ -108,16 +99,19 @@ KarttaKursori g_kursori;
 TKartta::TKartta() : TKT(std::make_unique<TKuvio_tyypit>()), m_painallukset(LuoPainallukset())
 {
     g_TKT = TKT.get();
+    InstallKarttaNakyma(this);
 }
 
 TKartta::~TKartta()
 {
     if (qApp)
         qApp->removeEventFilter(this);
-    if (m_w && m_w->KarttaBox && m_w->KarttaBox->GetKasittelija() == this)
-        m_w->KarttaBox->SetKasittelija(nullptr);
+    if (Ikkuna() && Ikkuna()->Ohjaimet.KarttaBox && Ikkuna()->Ohjaimet.KarttaBox->GetKasittelija() == this)
+        Ikkuna()->Ohjaimet.KarttaBox->SetKasittelija(nullptr);
     if (&KarttaIkkuna() == this)
         InstallKarttaIkkuna(nullptr);
+    if (KarttaNakyma() == this)
+        InstallKarttaNakyma(nullptr);
     AsetaTyokaluKursori(nullptr);
     m_C.SetDevice(nullptr);
     if (g_TKT == TKT.get())
@@ -126,31 +120,32 @@ TKartta::~TKartta()
         g_Kartta = nullptr;
 }
 
-void TKartta::Liita(TVL4 *w)
+void TKartta::Liita(IKarttaPaaikkuna *w)
 {
-    if (!w || m_w == w)
+    if (!w || Ikkuna() == w)
         return;
-    if (m_w) { // moving to another window: let go of the old one
-        if (m_w->KarttaBox->GetKasittelija() == this)
-            m_w->KarttaBox->SetKasittelija(nullptr);
-        for (QObject *o : m_w->findChildren<QObject *>())
+    if (Ikkuna()) { // moving to another window: let go of the old one
+        if (Ikkuna()->Ohjaimet.KarttaBox->GetKasittelija() == this)
+            Ikkuna()->Ohjaimet.KarttaBox->SetKasittelija(nullptr);
+        for (QObject *o : Ikkuna()->Lomake()->findChildren<QObject *>())
             disconnect(o, nullptr, this, nullptr);
     }
-    m_w = w;
-    w->KarttaBox->SetKasittelija(this);
+    m_ikkuna = w;
+    m_lomake = w->Lomake();
+    w->Ohjaimet.KarttaBox->SetKasittelija(this);
     InstallKarttaIkkuna(this);
     AsetaTyokaluKursori(&g_kursori);
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
     if (g_State && g_State->KS)
-        g_State->KarttaKoko(w->KarttaBox->width(), w->KarttaBox->height());
+        g_State->KarttaKoko(w->Ohjaimet.KarttaBox->width(), w->Ohjaimet.KarttaBox->height());
     liitaKomennot();
-    w->KarttaBox->Invalidate();
+    w->Ohjaimet.KarttaBox->Invalidate();
 }
 
 void TKartta::liitaKomennot()
 {
-    TVL4 *w = m_w;
+    IKarttaPaaikkuna *w = Ikkuna();
     auto kun = [this](QToolButton *b, auto f) {
         if (b)
             connect(b, &QToolButton::clicked, this, f);
@@ -159,16 +154,16 @@ void TKartta::liitaKomennot()
         if (a)
             connect(a, &QAction::triggered, this, f);
     };
-    kun(w->Zoom_no_Button, [this] { Zoom_pos(); });
-    kun(w->Zoom_no_Button2, [this] { Zoom_pos(); });
-    kun(w->Zoom_nv_Button, [this] { Zoom_neg(); });
-    kun(w->Zoom_nv_Button2, [this] { Zoom_neg(); });
-    kun(w->KokoKarttaButton, [this] { koko_kartta(); });
-    kun(w->KokoKarttaButton2, [this] { koko_kartta(); });
-    kunA(w->mmi_kokokartta_naytolla, [this] { koko_kartta(); });
-    kun(w->SiirraKarttaButton, [this] { siirra_karttaa_naytolla(); });
-    kun(w->EdellinenNakymaButton2, [this] { edellinen_nakyma(); });
-    kun(w->EdellinenNakymaButton, [this] { edellinen_nakyma(); });
+    kun(w->Ohjaimet.Zoom_no_Button, [this] { Zoom_pos(); });
+    kun(w->Ohjaimet.Zoom_no_Button2, [this] { Zoom_pos(); });
+    kun(w->Ohjaimet.Zoom_nv_Button, [this] { Zoom_neg(); });
+    kun(w->Ohjaimet.Zoom_nv_Button2, [this] { Zoom_neg(); });
+    kun(w->Ohjaimet.KokoKarttaButton, [this] { koko_kartta(); });
+    kun(w->Ohjaimet.KokoKarttaButton2, [this] { koko_kartta(); });
+    kunA(w->Ohjaimet.mmi_kokokartta_naytolla, [this] { koko_kartta(); });
+    kun(w->Ohjaimet.SiirraKarttaButton, [this] { siirra_karttaa_naytolla(); });
+    kun(w->Ohjaimet.EdellinenNakymaButton2, [this] { edellinen_nakyma(); });
+    kun(w->Ohjaimet.EdellinenNakymaButton, [this] { edellinen_nakyma(); });
     auto zoomNappi = [this, &kun](QToolButton *b, TDrawingToolList t, bool ohje) {
         kun(b, [this, b, t, ohje] {
             if (ohje) {
@@ -184,41 +179,41 @@ void TKartta::liitaKomennot()
             b->setChecked(true);
         });
     };
-    zoomNappi(w->ZoomPlusButton, dtZoomPos, true);
-    zoomNappi(w->ZoomMiinusButton, dtZoomNeg, true);
-    zoomNappi(w->ZoomPlusButton2, dtZoomPos, false);
-    zoomNappi(w->ZoomMiinusButton2, dtZoomNeg, false);
-    for (QAction *a : {w->pmi_suurenna_karttaa, w->pmi_suurenna_karttaa2})
+    zoomNappi(w->Ohjaimet.ZoomPlusButton, dtZoomPos, true);
+    zoomNappi(w->Ohjaimet.ZoomMiinusButton, dtZoomNeg, true);
+    zoomNappi(w->Ohjaimet.ZoomPlusButton2, dtZoomPos, false);
+    zoomNappi(w->Ohjaimet.ZoomMiinusButton2, dtZoomNeg, false);
+    for (QAction *a : {w->Ohjaimet.pmi_suurenna_karttaa, w->Ohjaimet.pmi_suurenna_karttaa2})
         kunA(a, [this] {
             if (g_State)
                 g_State->Zoom_I(0);
             Invalidate();
         });
-    for (QAction *a : {w->pmi_pienenna_karttaa, w->pmi_pienenna_karttaa2})
+    for (QAction *a : {w->Ohjaimet.pmi_pienenna_karttaa, w->Ohjaimet.pmi_pienenna_karttaa2})
         kunA(a, [this] {
             if (g_State)
                 g_State->Zoom_P(0);
             Invalidate();
         });
-    kunA(w->pmi_edellinen_nakyma, [this] { EdellinenNakymaPopup(); });
-    for (QAction *a : {w->pmi_nayta_koko_kartta, w->pmi_nayta_koko_kartta2})
+    kunA(w->Ohjaimet.pmi_edellinen_nakyma, [this] { EdellinenNakymaPopup(); });
+    for (QAction *a : {w->Ohjaimet.pmi_nayta_koko_kartta, w->Ohjaimet.pmi_nayta_koko_kartta2})
         kunA(a, [this] {
             ResetToolButton();
             ZoomAll();
         });
-    kun(w->KumoaButton, [] { g_UndoStack.Undo(1); });
-    kun(w->SpeedButton3, [] { g_UndoStack.Undo(1); });
-    kunA(w->mmi_kumoa_toiminto, [] { g_UndoStack.Undo(1); });
-    kun(w->Tee_uudelleenButton, [] { g_UndoStack.Redo(1); });
-    kun(w->SpeedButton4, [] { g_UndoStack.Redo(1); });
-    kunA(w->mmi_tee_uudelleen, [] { g_UndoStack.Redo(1); });
-    kun(w->PiirraButton, [this] { PiirraUudelleen(); });
-    kun(w->PiirraButton2, [this] { PiirraUudelleen(); });
-    if (w->ZoomComboBox)
-        connect(w->ZoomComboBox, &QComboBox::textActivated, this, [this](const QString &t) { ZoomValinta(t, true); });
-    if (w->MKComboBox)
-        connect(w->MKComboBox, &QComboBox::textActivated, this, [this](const QString &t) { ZoomValinta(t, false); });
-    for (QScrollBar *s : {w->VaakaScrollBar, w->PystyScrollBar}) {
+    kun(w->Ohjaimet.KumoaButton, [] { g_UndoStack.Undo(1); });
+    kun(w->Ohjaimet.SpeedButton3, [] { g_UndoStack.Undo(1); });
+    kunA(w->Ohjaimet.mmi_kumoa_toiminto, [] { g_UndoStack.Undo(1); });
+    kun(w->Ohjaimet.Tee_uudelleenButton, [] { g_UndoStack.Redo(1); });
+    kun(w->Ohjaimet.SpeedButton4, [] { g_UndoStack.Redo(1); });
+    kunA(w->Ohjaimet.mmi_tee_uudelleen, [] { g_UndoStack.Redo(1); });
+    kun(w->Ohjaimet.PiirraButton, [this] { PiirraUudelleen(); });
+    kun(w->Ohjaimet.PiirraButton2, [this] { PiirraUudelleen(); });
+    if (w->Ohjaimet.ZoomComboBox)
+        connect(w->Ohjaimet.ZoomComboBox, &QComboBox::textActivated, this, [this](const QString &t) { ZoomValinta(t, true); });
+    if (w->Ohjaimet.MKComboBox)
+        connect(w->Ohjaimet.MKComboBox, &QComboBox::textActivated, this, [this](const QString &t) { ZoomValinta(t, false); });
+    for (QScrollBar *s : {w->Ohjaimet.VaakaScrollBar, w->Ohjaimet.PystyScrollBar}) {
         if (!s)
             continue;
         auto loppu = [this, s] { VieritysLoppu(s->orientation()); };
@@ -234,16 +229,16 @@ void TKartta::liitaKomennot()
 
 void TKartta::alkaaKasittely()
 {
-    if (m_kasittelyssa++ == 0 && m_w)
-        m_C.SetDevice(&m_w->KarttaBox->Kuva());
+    if (m_kasittelyssa++ == 0 && Ikkuna())
+        m_C.SetDevice(&Ikkuna()->Ohjaimet.KarttaBox->Kuva());
 }
 
 void TKartta::paattyyKasittely()
 {
     if (--m_kasittelyssa == 0) {
         m_C.Flush();
-        if (m_w)
-            m_w->KarttaBox->update();
+        if (Ikkuna())
+            Ikkuna()->Ohjaimet.KarttaBox->update();
     }
 }
 
@@ -269,9 +264,9 @@ void TKartta::KokoKuntoon()
 {
     // A map read after the window was laid out keeps the size stored in its file until the
     // box's next resize: the shown box's own size replaces it.
-    if (!m_w || !g_State || !g_State->KS || !m_w->KarttaBox->isVisible())
+    if (!Ikkuna() || !g_State || !g_State->KS || !Ikkuna()->Ohjaimet.KarttaBox->isVisible())
         return;
-    const QSize s = m_w->KarttaBox->size();
+    const QSize s = Ikkuna()->Ohjaimet.KarttaBox->size();
     if (g_State->KS->WkokoXY != QPoint(s.width(), s.height()))
         g_State->KarttaKoko(s.width(), s.height());
 }
@@ -312,8 +307,8 @@ void TKartta::KarttaBoxMouseMove(QMouseEvent *e)
 {
     vl::setEventModifiers(e->modifiers());
     const QPoint AP = e->position().toPoint();
-    if (g_State && g_State->KS && m_w)
-        m_w->Status_Koordinaatit->setText(Koordinaatit(g_State->XY_to_XYZ(AP)));
+    if (g_State && g_State->KS && Ikkuna())
+        Ikkuna()->Ohjaimet.Status_Koordinaatit->setText(Koordinaatit(g_State->XY_to_XYZ(AP)));
     alkaaKasittely();
     MouseMove(m_C, AP);
     paattyyKasittely();
@@ -358,12 +353,12 @@ void TKartta::KarttaBoxPaint(TCanvas &C)
     YN_Kumiviiva = false;
     if (g_Tools && (g_Tools->GetTool() == dtPituus || g_Tools->GetTool() == dtAla))
         g_Tools->MouseMove(C, QPoint(0, 0));
-    if (!m_w || !g_State || !g_State->KS)
+    if (!Ikkuna() || !g_State || !g_State->KS)
         return;
     // 4. The scale lists.
     const long double s = 50000.0L / (g_State->KS->WZoom * Asetus_Naytto_Mittakaavajana);
     const QString mk = QStringLiteral("1:") + kiintea(s);
-    for (QComboBox *c : {m_w->ZoomComboBox, m_w->MKComboBox}) {
+    for (QComboBox *c : {Ikkuna()->Ohjaimet.ZoomComboBox, Ikkuna()->Ohjaimet.MKComboBox}) {
         const QSignalBlocker esto(c);
         c->setEditText(mk);
     }
@@ -386,13 +381,13 @@ void TKartta::KarttaBoxPaint(TCanvas &C)
     // 7. Scroll bars; 8. the sibling's base-parcel list; 9. the overview.
     paivitaVierityspalkit();
     paivitaPeruslohkot();
-    if (m_w->KokoKarttaBox)
-        m_w->KokoKarttaBox->Invalidate();
+    if (Ikkuna()->Ohjaimet.KokoKarttaBox)
+        Ikkuna()->Ohjaimet.KokoKarttaBox->Invalidate();
 }
 
 void TKartta::paivitaVierityspalkit()
 {
-    if (!m_w->mmi_kartan_vierityspalkit || !m_w->mmi_kartan_vierityspalkit->isChecked())
+    if (!Ikkuna()->Ohjaimet.mmi_kartan_vierityspalkit || !Ikkuna()->Ohjaimet.mmi_kartan_vierityspalkit->isChecked())
         return;
     TKarttaState &ks = *g_State->KS;
     XYZ_Type mn, mx;
@@ -411,14 +406,14 @@ void TKartta::paivitaVierityspalkit()
         ref = p;
     };
     if (lev > 0)
-        aseta(m_w->VaakaScrollBar, Max - (ks.KarttaMaxXYZ.X - ks.WMinXYZ.X) / lev * Max, m_w->VaakaScrollRef);
+        aseta(Ikkuna()->Ohjaimet.VaakaScrollBar, Max - (ks.KarttaMaxXYZ.X - ks.WMinXYZ.X) / lev * Max, Ikkuna()->VaakaScrollRef);
     if (kor > 0)
-        aseta(m_w->PystyScrollBar, (ks.KarttaMaxXYZ.Y - ks.WMinXYZ.Y) / kor * Max, m_w->PystyScrollRef);
+        aseta(Ikkuna()->Ohjaimet.PystyScrollBar, (ks.KarttaMaxXYZ.Y - ks.WMinXYZ.Y) / kor * Max, Ikkuna()->PystyScrollRef);
 }
 
 void TKartta::paivitaPeruslohkot()
 {
-    QTreeWidget *l = m_w->ListLohkot;
+    QTreeWidget *l = Ikkuna()->Ohjaimet.ListLohkot;
     if (!l)
         return;
     l->clear();
@@ -434,24 +429,24 @@ void TKartta::paivitaPeruslohkot()
 
 void TKartta::Invalidate()
 {
-    if (m_w)
-        m_w->KarttaBox->Invalidate();
+    if (Ikkuna())
+        Ikkuna()->Ohjaimet.KarttaBox->Invalidate();
 }
 
 void TKartta::ResetToolButton()
 {
-    if (!m_w)
+    if (!Ikkuna())
         return;
-    m_w->ResetToolButton();
+    Ikkuna()->ResetToolButton();
     // The zoom buttons of both bars are tool buttons too.
-    for (QToolButton *b : {m_w->ZoomPlusButton, m_w->ZoomMiinusButton, m_w->ZoomPlusButton2, m_w->ZoomMiinusButton2})
+    for (QToolButton *b : {Ikkuna()->Ohjaimet.ZoomPlusButton, Ikkuna()->Ohjaimet.ZoomMiinusButton, Ikkuna()->Ohjaimet.ZoomPlusButton2, Ikkuna()->Ohjaimet.ZoomMiinusButton2})
         vapauta(b);
 }
 
 void TKartta::Update_TasoView()
 {
-    if (m_w)
-        m_w->Update_TasoView();
+    if (Ikkuna())
+        Ikkuna()->Update_TasoView();
 }
 
 bool TKartta::KuvaEditTyokalu() const { return g_Tools && g_Tools->GetTool() == dtKuvaEdit; }
@@ -461,7 +456,7 @@ void TKartta::ShowMessage(const QString &text)
     MessageDlg(text, ProgramTitle(), mtInformation, mbOK, 0);
 }
 
-int TKartta::ComboLinkkiIndex() const { return m_w && m_w->ComboLinkki ? m_w->ComboLinkki->currentIndex() : -1; }
+int TKartta::ComboLinkkiIndex() const { return Ikkuna() && Ikkuna()->Ohjaimet.ComboLinkki ? Ikkuna()->Ohjaimet.ComboLinkki->currentIndex() : -1; }
 
 void TKartta::zoomUndo(const XYZ_Type &min0, long double zoom0)
 {
@@ -564,12 +559,12 @@ void TKartta::ZoomValinta(const QString &teksti, bool laaja)
 // vertical thumb down moves the view south.
 void TKartta::VieritysLoppu(Qt::Orientation suunta)
 {
-    if (!m_w || !g_State || !g_State->KS)
+    if (!Ikkuna() || !g_State || !g_State->KS)
         return;
     KokoKuntoon();
     const bool vaaka = suunta == Qt::Horizontal;
-    QScrollBar *s = vaaka ? m_w->VaakaScrollBar : m_w->PystyScrollBar;
-    int &ref = vaaka ? m_w->VaakaScrollRef : m_w->PystyScrollRef;
+    QScrollBar *s = vaaka ? Ikkuna()->Ohjaimet.VaakaScrollBar : Ikkuna()->Ohjaimet.PystyScrollBar;
+    int &ref = vaaka ? Ikkuna()->VaakaScrollRef : Ikkuna()->PystyScrollRef;
     const int pos = s->sliderPosition();
     const int d = vaaka ? pos - ref : ref - pos;
     ref = pos;
@@ -585,17 +580,17 @@ void TKartta::VieritysLoppu(Qt::Orientation suunta)
 
 void TKartta::PiirraUudelleen()
 {
-    if (!m_w)
+    if (!Ikkuna())
         return;
-    m_w->Status_Mitta->clear();
+    Ikkuna()->Ohjaimet.Status_Mitta->clear();
     ResetToolButton();
     if (Komennot.ResetLinkkiDataInfo)
         Komennot.ResetLinkkiDataInfo();
     if (g_Tools)
         g_Tools->SetTool(dtNone);
     bool naytetty = false;
-    if (m_w->ComboLinkki && m_w->ComboLinkki->currentIndex() > 0 && m_w->mmi_sarkamon_tiedot &&
-        m_w->mmi_sarkamon_tiedot->isChecked() && Komennot.ComboLinkkiChange)
+    if (Ikkuna()->Ohjaimet.ComboLinkki && Ikkuna()->Ohjaimet.ComboLinkki->currentIndex() > 0 && Ikkuna()->Ohjaimet.mmi_sarkamon_tiedot &&
+        Ikkuna()->Ohjaimet.mmi_sarkamon_tiedot->isChecked() && Komennot.ComboLinkkiChange)
         naytetty = Komennot.ComboLinkkiChange();
     if (!naytetty)
         Invalidate();
@@ -628,11 +623,11 @@ void TKartta::Rulla(int delta)
 
 bool TKartta::KarttaKeyDown(int key, Qt::KeyboardModifiers mods)
 {
-    if (!m_w || !g_State || !g_State->KS)
+    if (!Ikkuna() || !g_State || !g_State->KS)
         return false;
     const XYZ_Type min0 = g_State->KS->WMinXYZ;
     const long double zoom0 = g_State->KS->WZoom;
-    const bool kapea = m_w->mmi_laajapainikevalikko && !m_w->mmi_laajapainikevalikko->isChecked();
+    const bool kapea = Ikkuna()->Ohjaimet.mmi_laajapainikevalikko && !Ikkuna()->Ohjaimet.mmi_laajapainikevalikko->isChecked();
     bool toimi = false;
     if ((mods & Qt::ShiftModifier) || kapea) {
         switch (key) {
@@ -675,27 +670,27 @@ bool TKartta::KarttaKeyDown(int key, Qt::KeyboardModifiers mods)
 
 bool TKartta::eventFilter(QObject *o, QEvent *e)
 {
-    if (!m_w)
+    if (!Ikkuna())
         return false;
     switch (e->type()) {
     case QEvent::Wheel: {
         // The window passes the wheel on to the widget under the cursor: act there. Other
         // windows (dialogs, the file dialog) keep their own wheel.
-        if (!o->isWidgetType() || static_cast<QWidget *>(o)->window() != m_w)
+        if (!o->isWidgetType() || static_cast<QWidget *>(o)->window() != Ikkuna()->Lomake())
             return false;
         // No control takes the wheel; over a paint box it zooms.
-        if (o == m_w->KarttaBox || o == m_w->KokoKarttaBox)
+        if (o == Ikkuna()->Ohjaimet.KarttaBox || o == Ikkuna()->Ohjaimet.KokoKarttaBox)
             Rulla(static_cast<QWheelEvent *>(e)->angleDelta().y());
         return true;
     }
     case QEvent::Resize:
         // The box's image is about to be made anew: no painter may stay open on the old one.
-        if (o == m_w->KarttaBox)
+        if (o == Ikkuna()->Ohjaimet.KarttaBox)
             m_C.Flush();
         return false;
     case QEvent::Enter:
-        if (o == m_w->VaakaScrollBar)
-            m_w->VaakaScrollRef = m_w->VaakaScrollBar->value();
+        if (o == Ikkuna()->Ohjaimet.VaakaScrollBar)
+            Ikkuna()->VaakaScrollRef = Ikkuna()->Ohjaimet.VaakaScrollBar->value();
         return false;
     default:
         return false;
@@ -720,7 +715,7 @@ void TKartta::tyhjennaOhje()
         p->SetOhjeTeksti(QString());
 }
 
-int TKartta::muokkausTaso() const { return m_w ? m_w->MuokkausTaso() : -1; }
+int TKartta::muokkausTaso() const { return Ikkuna() ? Ikkuna()->MuokkausTaso() : -1; }
 
 void TKartta::lopetaTyokalu()
 {
@@ -779,8 +774,8 @@ bool TKartta::MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP)
     if (t == dtOsaPoista || t == dtEdit || t == dtOsaEdit || t == dtKuvaEdit) {
         g_Tools->SetTool(dtNone);
     } else if (t == dtAsetaBMPEtaisyys) {
-        if (m_w)
-            vapauta(m_w->AsetaBMPMittakaavaButton);
+        if (Ikkuna())
+            vapauta(Ikkuna()->Ohjaimet.AsetaBMPMittakaavaButton);
         g_Tools->SetTool(dtNone);
         Invalidate();
     }
@@ -789,9 +784,9 @@ bool TKartta::MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP)
         if (nyt == dtZoomPos || nyt == dtZoomNeg) {
             tyhjennaOhje();
             g_Tools->SetTool(dtNone);
-            if (m_w)
-                for (QToolButton *b : {m_w->ZoomPlusButton, m_w->ZoomMiinusButton, m_w->ZoomPlusButton2,
-                                       m_w->ZoomMiinusButton2})
+            if (Ikkuna())
+                for (QToolButton *b : {Ikkuna()->Ohjaimet.ZoomPlusButton, Ikkuna()->Ohjaimet.ZoomMiinusButton, Ikkuna()->Ohjaimet.ZoomPlusButton2,
+                                       Ikkuna()->Ohjaimet.ZoomMiinusButton2})
                     vapauta(b);
         }
         Invalidate();
@@ -801,9 +796,9 @@ bool TKartta::MouseUp(TCanvas &C, Qt::MouseButton Button, QPoint AP)
 
 void TKartta::avaaPopup(QMenu *m, QPoint AP)
 {
-    if (!m || !m_w)
+    if (!m || !Ikkuna())
         return;
-    m->popup(m_w->KarttaBox->mapToGlobal(AP));
+    m->popup(Ikkuna()->Ohjaimet.KarttaBox->mapToGlobal(AP));
 }
 
 namespace {
@@ -849,19 +844,19 @@ void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
         C.Pen.Width = 1;
         g_Tools->MouseUp(C, AP);
         g_Tools->SetTool(dtNone);
-        const bool pl = m_w && alhaalla(m_w->PLMuodostaButton);
+        const bool pl = Ikkuna() && alhaalla(Ikkuna()->Ohjaimet.PLMuodostaButton);
         if (Komennot.Hae_PL)
             Komennot.Hae_PL(pl);
-        if (m_w) {
-            vapauta(m_w->PLMuodostaButton);
-            vapauta(m_w->MRMuodostaButton);
+        if (Ikkuna()) {
+            vapauta(Ikkuna()->Ohjaimet.PLMuodostaButton);
+            vapauta(Ikkuna()->Ohjaimet.MRMuodostaButton);
         }
         return;
     }
     case dtDrawPKL: {
         C.Pen.Width = 1;
-        if (m_w)
-            vapauta(m_w->PKLUusiButton);
+        if (Ikkuna())
+            vapauta(Ikkuna()->Ohjaimet.PKLUusiButton);
         TTool *piirto = g_Tools->Current();
         g_Tools->MouseUp(C, AP);
         g_Tools->DrawEnd();
@@ -878,10 +873,10 @@ void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
         C.Pen.Width = 1;
         g_Tools->MouseRDown(C, AP);
         // The result stays readable where it is shown.
-        const QString mitta = m_w ? m_w->Status_Mitta->text() : QString();
+        const QString mitta = Ikkuna() ? Ikkuna()->Ohjaimet.Status_Mitta->text() : QString();
         ResetToolButton();
-        if (m_w)
-            m_w->Status_Mitta->setText(mitta);
+        if (Ikkuna())
+            Ikkuna()->Ohjaimet.Status_Mitta->setText(mitta);
         g_Tools->SetTool(dtNone);
         return;
     }
@@ -890,9 +885,9 @@ void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
         g_Tools->MouseDown(C, AP);
         g_Tools->DrawEnd();
         g_Tools->MouseRDown(C, AP);
-        if (m_w) {
-            vapauta(m_w->SKLisaaKierraButton);
-            vapauta(m_w->SKPoistaKierraButton);
+        if (Ikkuna()) {
+            vapauta(Ikkuna()->Ohjaimet.SKLisaaKierraButton);
+            vapauta(Ikkuna()->Ohjaimet.SKPoistaKierraButton);
         }
         ResetToolButton();
         Invalidate();
@@ -901,43 +896,43 @@ void TKartta::oikeaPainallus(TCanvas &C, QPoint AP)
     default:
         break;
     }
-    if (!m_w)
+    if (!Ikkuna())
         return;
     TKuvio *k = nullptr;
     KarttaTasot().EtsiKuvio(k, AP, false);
     TK = k;
-    TVL4 *w = m_w;
-    QAction *kohteet[] = {w->pmi_anna_koordinaatit, w->pmi_siirra_kuvion_pistetta, w->pmi_siirra_koko_kuviota,
-                          w->pmi_poista_piste, w->pmi_poista_kokonaan, w->pmi_tyyppi_teksti, w->pmi_vari};
+    IKarttaPaaikkuna *w = Ikkuna();
+    QAction *kohteet[] = {w->Ohjaimet.pmi_anna_koordinaatit, w->Ohjaimet.pmi_siirra_kuvion_pistetta, w->Ohjaimet.pmi_siirra_koko_kuviota,
+                          w->Ohjaimet.pmi_poista_piste, w->Ohjaimet.pmi_poista_kokonaan, w->Ohjaimet.pmi_tyyppi_teksti, w->Ohjaimet.pmi_vari};
     if (!k) {
         for (QAction *a : kohteet)
             a->setEnabled(false);
-        avaaPopup(w->Kuvio_PopupMenu, AP);
+        avaaPopup(w->Ohjaimet.Kuvio_PopupMenu, AP);
         return;
     }
     for (QAction *a : kohteet)
-        a->setEnabled(a != w->pmi_anna_koordinaatit);
+        a->setEnabled(a != w->Ohjaimet.pmi_anna_koordinaatit);
     if (k->CheckKuvioTyyppi_PISTE()) {
-        w->pmi_siirra_kuvion_pistetta->setEnabled(false);
-        w->pmi_poista_piste->setEnabled(false);
-        w->pmi_anna_koordinaatit->setEnabled(true);
+        w->Ohjaimet.pmi_siirra_kuvion_pistetta->setEnabled(false);
+        w->Ohjaimet.pmi_poista_piste->setEnabled(false);
+        w->Ohjaimet.pmi_anna_koordinaatit->setEnabled(true);
     } else if (k->CheckKuvioTyyppi_TEKSTI()) {
-        w->pmi_siirra_kuvion_pistetta->setEnabled(false);
-        w->pmi_poista_piste->setEnabled(false);
+        w->Ohjaimet.pmi_siirra_kuvion_pistetta->setEnabled(false);
+        w->Ohjaimet.pmi_poista_piste->setEnabled(false);
     }
     if (k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_KL()) {
-        w->pmi_siirra_koko_kuviota->setEnabled(false);
-        w->pmi_poista_kokonaan->setEnabled(false);
-        w->pmi_siirra_kuvion_pistetta->setEnabled(false);
-        w->pmi_poista_piste->setEnabled(false);
+        w->Ohjaimet.pmi_siirra_koko_kuviota->setEnabled(false);
+        w->Ohjaimet.pmi_poista_kokonaan->setEnabled(false);
+        w->Ohjaimet.pmi_siirra_kuvion_pistetta->setEnabled(false);
+        w->Ohjaimet.pmi_poista_piste->setEnabled(false);
     }
     if (k->CheckKuvioTyyppi_VILJPISTE()) {
-        w->pmi_anna_koordinaatit->setEnabled(true);
-        w->pmi_tyyppi_teksti->setEnabled(false);
-        w->pmi_vari->setEnabled(false);
-        avaaPopup(w->Kuva_PopupMenu, AP);
+        w->Ohjaimet.pmi_anna_koordinaatit->setEnabled(true);
+        w->Ohjaimet.pmi_tyyppi_teksti->setEnabled(false);
+        w->Ohjaimet.pmi_vari->setEnabled(false);
+        avaaPopup(w->Ohjaimet.Kuva_PopupMenu, AP);
     } else {
-        avaaPopup(w->Kuvio_PopupMenu, AP);
+        avaaPopup(w->Ohjaimet.Kuvio_PopupMenu, AP);
     }
 }
 
@@ -979,7 +974,7 @@ void TKartta::nykyinenTyokalu(TCanvas &C, QPoint AP)
 
 void TKartta::kuvionTiedot(TKuvio *k, QPoint AP)
 {
-    TVL4 *w = m_w;
+    IKarttaPaaikkuna *w = Ikkuna();
     const int taso = KarttaTasot().LoytoTaso();
     if (KarttaTasot().TasoTyyppi(taso) == 16) {
         if (Komennot.ShapeTiedot)
@@ -989,43 +984,43 @@ void TKartta::kuvionTiedot(TKuvio *k, QPoint AP)
     if (PKL(k))
         return;
     QString tasonNimi;
-    if (w->TasoView && taso >= 0 && taso < w->TasoView->topLevelItemCount())
-        tasonNimi = w->TasoView->topLevelItem(taso)->text(0);
+    if (w->Ohjaimet.TasoView && taso >= 0 && taso < w->Ohjaimet.TasoView->topLevelItemCount())
+        tasonNimi = w->Ohjaimet.TasoView->topLevelItem(taso)->text(0);
     auto vainSivu = [&](QWidget *sivu) {
-        for (QWidget *s : {w->PisteData, w->ViivaData, w->KasvuData})
-            naytaSivu(w->NaytaDataInfo, s, s == sivu);
-        w->NaytaDataInfo->setCurrentWidget(sivu);
+        for (QWidget *s : {w->Ohjaimet.PisteData, w->Ohjaimet.ViivaData, w->Ohjaimet.KasvuData})
+            naytaSivu(w->Ohjaimet.NaytaDataInfo, s, s == sivu);
+        w->Ohjaimet.NaytaDataInfo->setCurrentWidget(sivu);
     };
     if (k->CheckKuvioTyyppi_PISTE() || k->CheckKuvioTyyppi_VILJPISTE()) {
         DataTK = k;
         if (Komennot.ResetLinkkiDataInfo)
             Komennot.ResetLinkkiDataInfo();
-        vainSivu(w->PisteData);
-        w->PisteSelite->setText(k->kuvioTunnus_get());
-        w->PisteenTaso->setText(tasonNimi);
-        w->PisteData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
-        w->PisteData_KorkeusNaytolle->setChecked(k->korkeusNaytolle_get());
+        vainSivu(w->Ohjaimet.PisteData);
+        w->Ohjaimet.PisteSelite->setText(k->kuvioTunnus_get());
+        w->Ohjaimet.PisteenTaso->setText(tasonNimi);
+        w->Ohjaimet.PisteData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
+        w->Ohjaimet.PisteData_KorkeusNaytolle->setChecked(k->korkeusNaytolle_get());
         const XYZ_Type mn = k->GetMinXYZ();
-        w->PisteX->setText(kiintea(mn.Y));
-        w->PisteY->setText(kiintea(mn.X));
-        w->PisteZ->setText(mn.Z > -1000 && mn.Z < 30000 ? kiintea(mn.Z) : QStringLiteral("0"));
+        w->Ohjaimet.PisteX->setText(kiintea(mn.Y));
+        w->Ohjaimet.PisteY->setText(kiintea(mn.X));
+        w->Ohjaimet.PisteZ->setText(mn.Z > -1000 && mn.Z < 30000 ? kiintea(mn.Z) : QStringLiteral("0"));
     } else if (k->KuvioTyyppi == QStringLiteral("VIIVA") || k->KuvioTyyppi == QStringLiteral("ALUE")) {
         const bool viiva = k->KuvioTyyppi == QStringLiteral("VIIVA");
         DataTK = k;
-        vainSivu(w->ViivaData);
-        w->ViivaSelite->setText(k->kuvioTunnus_get());
-        w->ViivanTaso->setText(tasonNimi);
-        w->ViivaData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
+        vainSivu(w->Ohjaimet.ViivaData);
+        w->Ohjaimet.ViivaSelite->setText(k->kuvioTunnus_get());
+        w->Ohjaimet.ViivanTaso->setText(tasonNimi);
+        w->Ohjaimet.ViivaData_SeliteNaytolle->setChecked(k->seliteNaytolle_get());
         if (viiva) {
-            w->ViivaData_pituus_Label->setText(Kieli_Suomi ? QStringLiteral("Pituus:") : QStringLiteral("Längd:"));
-            w->ViivaPituus->setText(kiintea(k->GetPituus()));
+            w->Ohjaimet.ViivaData_pituus_Label->setText(Kieli_Suomi ? QStringLiteral("Pituus:") : QStringLiteral("Längd:"));
+            w->Ohjaimet.ViivaPituus->setText(kiintea(k->GetPituus()));
         } else {
-            w->ViivaData_pituus_Label->setText(Kieli_Suomi ? QStringLiteral("  Ala:") : QStringLiteral("Areal:"));
-            w->ViivaPituus->setText(kiintea(k->GetAla()) + QStringLiteral(" ha"));
+            w->Ohjaimet.ViivaData_pituus_Label->setText(Kieli_Suomi ? QStringLiteral("  Ala:") : QStringLiteral("Areal:"));
+            w->Ohjaimet.ViivaPituus->setText(kiintea(k->GetAla()) + QStringLiteral(" ha"));
         }
     } else if (k->CheckKuvioTyyppi_KL()) {
-        vainSivu(w->KasvuData);
-        w->Alueentaso->setText(tasonNimi);
+        vainSivu(w->Ohjaimet.KasvuData);
+        w->Ohjaimet.Alueentaso->setText(tasonNimi);
         if (Komennot.KasvuData_tiedot)
             Komennot.KasvuData_tiedot(k, AP);
     } else {

@@ -7,8 +7,9 @@
 #include "model/vl_kuvio_tyypit.h"
 #include "model/vl_kuviot.h"
 #include "platform/vl_canvas.h"
-#include "ui/window/mainfrm.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_tool.h"
+#include "ui/view/vl_karttabox.h"
 
 #include <QList>
 #include <QObject>
@@ -23,36 +24,6 @@
 #include <vector>
 
 class QMouseEvent;
-
-// The map's layers as the view controller uses them. The default works on g_Tasot; tests may
-// install their own.
-class IKarttaTasot {
-public:
-    virtual ~IKarttaTasot() = default;
-    virtual void Draw(TCanvas &C) { (void)C; }
-    // A figure under the pixel P on the shown layers (YNEdit: on the edit layer only).
-    virtual bool EtsiKuvio(TKuvio *&TK, QPoint P, bool YNEdit)
-    {
-        (void)P, (void)YNEdit;
-        TK = nullptr;
-        return false;
-    }
-    // The index of the layer of the last figure found, -1 when none.
-    virtual int LoytoTaso() const { return -1; }
-    // The kind of layer i (0 when there is no such layer).
-    virtual int TasoTyyppi(int i) const { (void)i; return 0; }
-    // The extent of the shown layers; an empty map gives a minimum X of 1e31 and false.
-    virtual bool GetMinMaxXYZ(XYZ_Type &Min, XYZ_Type &Max)
-    {
-        Min = XYZ_Type{1e31L, 1e31L, 0, 0};
-        Max = XYZ_Type{-1e31L, -1e31L, 0, 0};
-        return false;
-    }
-    virtual void Muuta_PL_tunnus_of_PKL(QPoint P, const QString &S) { (void)P, (void)S; }
-    virtual void Muuta_MR_tunnus_of_PMK(QPoint P, const QString &S) { (void)P, (void)S; }
-};
-IKarttaTasot &KarttaTasot();
-void InstallKarttaTasot(IKarttaTasot *t); // not owned; nullptr restores the default
 
 // Commands of other modules that the view controller starts; unset ones do nothing. The
 // commands of the left-press rows are the rows' Komento (TPainallusRivi).
@@ -74,7 +45,7 @@ struct TPainallusRivi;
 // One left press being handled: the figure the row's hit search found (null without one).
 struct TPainallus {
     TKartta &Kartta;
-    TVL4 &W;
+    IKarttaPaaikkuna &W;
     TCanvas &C;
     QPoint AP;
     TKuvio *K;
@@ -86,8 +57,8 @@ struct TPainallus {
 // One row of the left-press table (ui/view/vl_kartta_painallukset.cpp, where the rules are).
 struct TPainallusRivi {
     int Nro = 0;                                // the row's number in the routing table
-    std::function<bool(const TVL4 &)> Ehto;     // buttons down, one-shot flags
-    bool TVL4::*Lippu = nullptr;                // a one-shot flag the row clears first
+    std::function<bool(const IKarttaPaaikkuna &)> Ehto; // buttons down, one-shot flags
+    bool IKarttaPaaikkuna::*Lippu = nullptr;    // a one-shot flag the row clears first
     TPainallusHaku Haku = TPainallusHaku::Ei;
     std::function<bool(const TKuvio *)> Laji;   // the kinds the row accepts (empty: all)
     std::function<void(TPainallus &)> Kasittelija; // empty: the row's handler is missing
@@ -96,7 +67,7 @@ struct TPainallusRivi {
     std::function<void()> EiOsumaa;             // run when the hit search finds nothing
 };
 
-class TKartta : public QObject, public IKarttaBoxKasittelija, public IKarttaIkkuna {
+class TKartta : public QObject, public IKarttaBoxKasittelija, public IKarttaIkkuna, public IKarttaNakyma {
     Q_OBJECT
 public:
     TKartta();
@@ -121,14 +92,19 @@ public:
     bool draw(TCanvas &C);
     // The open map's figures are gone (the map was closed): TK and DataTK are forgotten.
     void KarttaSuljettu() { TK = DataTK = nullptr; }
-    void reset_piirretty() { Piirretty = false; }
-    bool onko_piirretty() const { return Piirretty; }
+    void reset_piirretty() override { Piirretty = false; }
+    bool onko_piirretty() const override { return Piirretty; }
     // How many times the map has been rendered.
-    uint64_t RenderLaskuri() const { return m_renderit; }
+    uint64_t RenderLaskuri() const override { return m_renderit; }
+
+    // IKarttaNakyma
+    void AsetaLoydetty(TKuvio *k) override { TK = k; }
+    std::function<void(TKuvio *, QPoint)> *PainallusKomento(int nro) override;
+    std::function<void(bool)> &Hae_PL() override { return Komennot.Hae_PL; }
 
     // Attaches to the main window: paint box, view controls and the wheel filter.
-    void Liita(TVL4 *w);
-    TVL4 *Ikkuna() const { return m_w; }
+    void Liita(IKarttaPaaikkuna *w);
+    IKarttaPaaikkuna *Ikkuna() const { return m_lomake ? m_ikkuna : nullptr; }
 
     // View operations of the main window.
     void ZoomAll() override;
@@ -154,7 +130,7 @@ public:
     void Rulla(int delta);
 
     // The map canvas (its device is the paint box's image while a handler runs).
-    TCanvas &Canvas() { return m_C; }
+    TCanvas &Canvas() override { return m_C; }
 
     // "X= <northing>  Y= <easting>" with 2 decimals each.
     static QString Koordinaatit(const XYZ_Type &P);
@@ -193,7 +169,8 @@ private:
     void alkaaKasittely();
     void paattyyKasittely();
 
-    QPointer<TVL4> m_w;
+    QPointer<QWidget> m_lomake; // the attached window, while it lives
+    IKarttaPaaikkuna *m_ikkuna = nullptr;
     std::vector<TPainallusRivi> m_painallukset;
     TQtCanvas m_C;
     bool Piirretty = false;
@@ -202,12 +179,6 @@ private:
     int m_kasittelyssa = 0;
     bool m_viestiJonossa = false;
 };
-
-// The outline traced from the fence (window pixels; the first Muodostettu_Alue_Lkm points are
-// drawn), and whether a rubber band of the parcel tools is on screen.
-extern std::vector<QPoint> Muodostettu_Alue;
-extern int32_t Muodostettu_Alue_Lkm;
-extern bool YN_Kumiviiva;
 
 // The one view controller, null before the main window creates it.
 extern TKartta *g_Kartta;
@@ -228,5 +199,5 @@ uint64_t KarttaRenderLaskuri();
 // Creates g_Kartta and g_Tools (when missing; the order of the process-wide objects is in
 // ui/window/vl_ohjelmaoliot.h) and attaches them to the window (none: not yet); Pura_Kartta frees
 // what it created.
-void Luo_Kartta(TVL4 *w);
+void Luo_Kartta(IKarttaPaaikkuna *w);
 void Pura_Kartta();

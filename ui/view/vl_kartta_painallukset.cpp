@@ -34,9 +34,9 @@ std::vector<TPainallusRivi> TKartta::LuoPainallukset()
     using H = TPainallusHaku;
     using P = TPainallus;
     // The condition reads the window's buttons; Nappi(m) is "the button m is down".
-    auto nappi = [](QToolButton *TVL4::*m) { return [m](const TVL4 &w) { return alas(w.*m); }; };
-    auto jompi = [](QToolButton *TVL4::*a, QToolButton *TVL4::*b) {
-        return [a, b](const TVL4 &w) { return alas(w.*a) || alas(w.*b); };
+    auto nappi = [](QToolButton *TKarttaOhjaimet::*m) { return [m](const IKarttaPaaikkuna &w) { return alas(w.Ohjaimet.*m); }; };
+    auto jompi = [](QToolButton *TKarttaOhjaimet::*a, QToolButton *TKarttaOhjaimet::*b) {
+        return [a, b](const IKarttaPaaikkuna &w) { return alas(w.Ohjaimet.*a) || alas(w.Ohjaimet.*b); };
     };
     auto tyokalu = [](TDrawingToolList t) {
         return [t](P &p) { p.Kartta.aloitaTyokalu(p.C, t, p.K, p.AP); };
@@ -54,48 +54,48 @@ std::vector<TPainallusRivi> TKartta::LuoPainallukset()
     auto vuosi = [] {
         DDELinkki().DDEviesti_vuosi = QString::number(KarttaTasot().TasoTyyppi(KarttaTasot().LoytoTaso()));
     };
-    auto jako = [vuosi](QToolButton *TVL4::*b, int tyyppi) {
+    auto jako = [vuosi](QToolButton *TKarttaOhjaimet::*b, int tyyppi) {
         return [vuosi, b, tyyppi](P &p) {
             vuosi();
-            p.Kartta.vapauta(p.W.*b);
+            p.Kartta.vapauta(p.W.Ohjaimet.*b);
             p.Kartta.aloitaTyokalu(p.C, dtLisaaPKL, p.K, p.AP, tyyppi);
         };
     };
-    auto tunnus = [vuosi](QToolButton *TVL4::*b, int tyyppi) {
+    auto tunnus = [vuosi](QToolButton *TKarttaOhjaimet::*b, int tyyppi) {
         return [vuosi, b, tyyppi](P &p) {
             vuosi();
-            p.Kartta.vapauta(p.W.*b);
+            p.Kartta.vapauta(p.W.Ohjaimet.*b);
             p.Kartta.aloitaTyokalu(p.C, dtKLTunnusPKL, p.K, p.AP, tyyppi);
             if (tyyppi == 1)
                 g_Tools->SetTool(dtNone);
         };
     };
-    auto flag = [](bool TVL4::*f) { return [f](const TVL4 &w) { return w.*f; }; };
-    auto tai = [](auto a, auto b) { return [a, b](const TVL4 &w) { return a(w) || b(w); }; };
+    auto flag = [](bool IKarttaPaaikkuna::*f) { return [f](const IKarttaPaaikkuna &w) { return w.*f; }; };
+    auto tai = [](auto a, auto b) { return [a, b](const IKarttaPaaikkuna &w) { return a(w) || b(w); }; };
 
     std::vector<TPainallusRivi> r;
-    r.push_back({1, nappi(&TVL4::ominaisuudet_kuvion_tiedot_Button), nullptr, H::Kaikki, nullptr,
+    r.push_back({1, nappi(&TKarttaOhjaimet::ominaisuudet_kuvion_tiedot_Button), nullptr, H::Kaikki, nullptr,
                  [](P &p) { p.Kartta.kuvionTiedot(p.K, p.AP); }});
-    r.push_back({2, tai(nappi(&TVL4::TiedotTyyppiButton), flag(&TVL4::menu_cmd_Tyyppi)), &TVL4::menu_cmd_Tyyppi,
+    r.push_back({2, tai(nappi(&TKarttaOhjaimet::TiedotTyyppiButton), flag(&IKarttaPaaikkuna::menu_cmd_Tyyppi)), &IKarttaPaaikkuna::menu_cmd_Tyyppi,
                  H::Kaikki, nullptr, komento, {}, true});
-    r.push_back({3, tai(nappi(&TVL4::TiedotVariButton), flag(&TVL4::menu_cmd_Vari)), &TVL4::menu_cmd_Vari, H::Kaikki,
+    r.push_back({3, tai(nappi(&TKarttaOhjaimet::TiedotVariButton), flag(&IKarttaPaaikkuna::menu_cmd_Vari)), &IKarttaPaaikkuna::menu_cmd_Vari, H::Kaikki,
                  nullptr, komento, {}, true});
-    r.push_back({4, tai(jompi(&TVL4::PoistaKokoButton, &TVL4::VAPoistaKokoButton), flag(&TVL4::menu_cmd_PoistaKoko)),
-                 &TVL4::menu_cmd_PoistaKoko, H::Muokkaustaso, eiPkl, [](P &p) { p.Kartta.poistaKuvio(p.K); }});
-    r.push_back({5, tai(nappi(&TVL4::PoistaOsaButton), flag(&TVL4::menu_cmd_PoistaOsa)), &TVL4::menu_cmd_PoistaOsa,
+    r.push_back({4, tai(jompi(&TKarttaOhjaimet::PoistaKokoButton, &TKarttaOhjaimet::VAPoistaKokoButton), flag(&IKarttaPaaikkuna::menu_cmd_PoistaKoko)),
+                 &IKarttaPaaikkuna::menu_cmd_PoistaKoko, H::Muokkaustaso, eiPkl, [](P &p) { p.Kartta.poistaKuvio(p.K); }});
+    r.push_back({5, tai(nappi(&TKarttaOhjaimet::PoistaOsaButton), flag(&IKarttaPaaikkuna::menu_cmd_PoistaOsa)), &IKarttaPaaikkuna::menu_cmd_PoistaOsa,
                  H::Muokkaustaso,
                  [](const TKuvio *k) {
                      return !k->CheckKuvioTyyppi_PKL() && !k->CheckKuvioTyyppi_TEKSTI() && !k->CheckKuvioTyyppi_PISTE();
                  },
                  tyokalu(dtOsaPoista)});
-    r.push_back({6, tai(jompi(&TVL4::EditKokoButton, &TVL4::VAEditPisteButton), flag(&TVL4::menu_cmd_SiirraKoko)),
-                 &TVL4::menu_cmd_SiirraKoko, H::Muokkaustaso, eiPkl, tyokalu(dtEdit)});
-    r.push_back({7, tai(nappi(&TVL4::EditOsaButton), flag(&TVL4::menu_cmd_SiirraOsa)), &TVL4::menu_cmd_SiirraOsa,
+    r.push_back({6, tai(jompi(&TKarttaOhjaimet::EditKokoButton, &TKarttaOhjaimet::VAEditPisteButton), flag(&IKarttaPaaikkuna::menu_cmd_SiirraKoko)),
+                 &IKarttaPaaikkuna::menu_cmd_SiirraKoko, H::Muokkaustaso, eiPkl, tyokalu(dtEdit)});
+    r.push_back({7, tai(nappi(&TKarttaOhjaimet::EditOsaButton), flag(&IKarttaPaaikkuna::menu_cmd_SiirraOsa)), &IKarttaPaaikkuna::menu_cmd_SiirraOsa,
                  H::Muokkaustaso, eiPkl, tyokalu(dtOsaEdit)});
-    r.push_back({8, nappi(&TVL4::VAEditKuvaButton), nullptr, H::Muokkaustaso, eiPkl, tyokalu(dtKuvaEdit)});
-    r.push_back({9, nappi(&TVL4::VAEditNayteButton), nullptr, H::Muokkaustaso,
+    r.push_back({8, nappi(&TKarttaOhjaimet::VAEditKuvaButton), nullptr, H::Muokkaustaso, eiPkl, tyokalu(dtKuvaEdit)});
+    r.push_back({9, nappi(&TKarttaOhjaimet::VAEditNayteButton), nullptr, H::Muokkaustaso,
                  [](const TKuvio *k) { return k->CheckKuvioTyyppi_VILJPISTE(); }, komento, {}, true});
-    r.push_back({10, nappi(&TVL4::BMEditKokoButton), nullptr, H::Ei, nullptr,
+    r.push_back({10, nappi(&TKarttaOhjaimet::BMEditKokoButton), nullptr, H::Ei, nullptr,
                  [](P &p) { p.Kartta.nykyinenTyokalu(p.C, p.AP); }});
     // 11, 12: the tool first, then the figure with a base-parcel graph at the point.
     auto suojakaista = [](P &p) {
@@ -104,99 +104,99 @@ std::vector<TPainallusRivi> TKartta::LuoPainallukset()
         if (TKuvio *k = p.Hae(true); k && k->CheckKuvioTyyppi_PKL())
             g_Tools->SetKuvio(p.C, k);
     };
-    r.push_back({11, nappi(&TVL4::SKLisaaKierraButton), nullptr, H::Ei, nullptr, suojakaista});
-    r.push_back({12, nappi(&TVL4::SKPoistaKierraButton), nullptr, H::Ei, nullptr, suojakaista});
-    r.push_back({13, nappi(&TVL4::MittaaAsetaEtaisyysButton), nullptr, H::Muokkaustaso, nullptr, [](P &p) {
+    r.push_back({11, nappi(&TKarttaOhjaimet::SKLisaaKierraButton), nullptr, H::Ei, nullptr, suojakaista});
+    r.push_back({12, nappi(&TKarttaOhjaimet::SKPoistaKierraButton), nullptr, H::Ei, nullptr, suojakaista});
+    r.push_back({13, nappi(&TKarttaOhjaimet::MittaaAsetaEtaisyysButton), nullptr, H::Muokkaustaso, nullptr, [](P &p) {
                      g_Tools->SetKuvio(p.C, p.K);
                      if (g_Tools->MouseDown(p.C, p.AP) == teReDraw)
                          p.Kartta.Invalidate();
                  }});
-    r.push_back({14, nappi(&TVL4::PKLJakoButton), nullptr, H::Muokkaustaso, pkl, jako(&TVL4::PKLJakoButton, 1)});
-    r.push_back({15, nappi(&TVL4::PMKJakoButton), nullptr, H::Muokkaustaso, pmk, jako(&TVL4::PMKJakoButton, 2)});
-    r.push_back({16, jompi(&TVL4::PKLPL_to_KLButton, &TVL4::PMKMR_to_MKButton), nullptr, H::Kaikki,
+    r.push_back({14, nappi(&TKarttaOhjaimet::PKLJakoButton), nullptr, H::Muokkaustaso, pkl, jako(&TKarttaOhjaimet::PKLJakoButton, 1)});
+    r.push_back({15, nappi(&TKarttaOhjaimet::PMKJakoButton), nullptr, H::Muokkaustaso, pmk, jako(&TKarttaOhjaimet::PMKJakoButton, 2)});
+    r.push_back({16, jompi(&TKarttaOhjaimet::PKLPL_to_KLButton, &TKarttaOhjaimet::PMKMR_to_MKButton), nullptr, H::Kaikki,
                  [](const TKuvio *k) { return k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_MR(); },
                  [komento](P &p) {
                      if (p.Kartta.muokkausTaso() < 0)
                          Msg_Lisaystaso_Ei_Valittu();
                      else
                          komento(p);
-                     p.Kartta.vapauta(p.W.PKLPL_to_KLButton);
-                     p.Kartta.vapauta(p.W.PMKMR_to_MKButton);
+                     p.Kartta.vapauta(p.W.Ohjaimet.PKLPL_to_KLButton);
+                     p.Kartta.vapauta(p.W.Ohjaimet.PMKMR_to_MKButton);
                  },
                  {}, true});
-    r.push_back({17, nappi(&TVL4::PKLLisaaTunnusButton), nullptr, H::Muokkaustaso, pkl,
-                 tunnus(&TVL4::PKLLisaaTunnusButton, 1), {}, false, [] { Msg_Napsauta_KL_Tunnuspiste(); }});
-    r.push_back({18, nappi(&TVL4::PMKLisaaTunnusButton), nullptr, H::Muokkaustaso, pmk,
-                 tunnus(&TVL4::PMKLisaaTunnusButton, 2), {}, false, [] { Msg_Napsauta_KL_Tunnuspiste(); }});
-    r.push_back({19, nappi(&TVL4::PKLMuutaTiedotButton), nullptr, H::Muokkaustaso, pkl,
+    r.push_back({17, nappi(&TKarttaOhjaimet::PKLLisaaTunnusButton), nullptr, H::Muokkaustaso, pkl,
+                 tunnus(&TKarttaOhjaimet::PKLLisaaTunnusButton, 1), {}, false, [] { Msg_Napsauta_KL_Tunnuspiste(); }});
+    r.push_back({18, nappi(&TKarttaOhjaimet::PMKLisaaTunnusButton), nullptr, H::Muokkaustaso, pmk,
+                 tunnus(&TKarttaOhjaimet::PMKLisaaTunnusButton, 2), {}, false, [] { Msg_Napsauta_KL_Tunnuspiste(); }});
+    r.push_back({19, nappi(&TKarttaOhjaimet::PKLMuutaTiedotButton), nullptr, H::Muokkaustaso, pkl,
                  [](P &p) { p.K->SRW_KL_MuutaTiedot(p.AP); }});
-    r.push_back({20, nappi(&TVL4::PMKMuutaTiedotButton), nullptr, H::Muokkaustaso, pmk,
+    r.push_back({20, nappi(&TKarttaOhjaimet::PMKMuutaTiedotButton), nullptr, H::Muokkaustaso, pmk,
                  [](P &p) { p.K->SRW_MK_MuutaTiedot(p.AP); }});
-    r.push_back({21, nappi(&TVL4::PLMuutaTiedotButton), nullptr, H::Muokkaustaso, pl, [](P &p) {
+    r.push_back({21, nappi(&TKarttaOhjaimet::PLMuutaTiedotButton), nullptr, H::Muokkaustaso, pl, [](P &p) {
                      p.K->SRW_PL_MuutaTiedot(p.AP);
                      p.Kartta.Invalidate();
                  }});
-    r.push_back({22, nappi(&TVL4::MRMuutaTiedotButton), nullptr, H::Muokkaustaso, mr, [](P &p) {
+    r.push_back({22, nappi(&TKarttaOhjaimet::MRMuutaTiedotButton), nullptr, H::Muokkaustaso, mr, [](P &p) {
                      p.K->SRW_MR_MuutaTiedot(p.AP);
                      p.Kartta.Invalidate();
                  }});
-    r.push_back({23, nappi(&TVL4::PKLPoisViivaButton), nullptr, H::Muokkaustaso, pkl, tyokalu(dtPKLPoistaViiva)});
-    r.push_back({24, nappi(&TVL4::PMKPoisViivaButton), nullptr, H::Muokkaustaso, pmk, tyokalu(dtPKLPoistaViiva)});
-    r.push_back({25, nappi(&TVL4::PKLPoisPisteButton), nullptr, H::Muokkaustaso, pkl, tyokalu(dtPKLPoistaPiste)});
-    r.push_back({26, nappi(&TVL4::PMKPoisPisteButton), nullptr, H::Muokkaustaso, pmk, tyokalu(dtPKLPoistaPiste)});
-    r.push_back({27, jompi(&TVL4::PKLSiirraButton, &TVL4::PMKSiirraButton), nullptr, H::Muokkaustaso, pkl,
+    r.push_back({23, nappi(&TKarttaOhjaimet::PKLPoisViivaButton), nullptr, H::Muokkaustaso, pkl, tyokalu(dtPKLPoistaViiva)});
+    r.push_back({24, nappi(&TKarttaOhjaimet::PMKPoisViivaButton), nullptr, H::Muokkaustaso, pmk, tyokalu(dtPKLPoistaViiva)});
+    r.push_back({25, nappi(&TKarttaOhjaimet::PKLPoisPisteButton), nullptr, H::Muokkaustaso, pkl, tyokalu(dtPKLPoistaPiste)});
+    r.push_back({26, nappi(&TKarttaOhjaimet::PMKPoisPisteButton), nullptr, H::Muokkaustaso, pmk, tyokalu(dtPKLPoistaPiste)});
+    r.push_back({27, jompi(&TKarttaOhjaimet::PKLSiirraButton, &TKarttaOhjaimet::PMKSiirraButton), nullptr, H::Muokkaustaso, pkl,
                  tyokalu(dtPKLEdit)});
     auto poistaTunnus = [](P &p) {
         if (p.K->PoistaTunnusPiste(p.AP))
             p.Kartta.Invalidate();
     };
-    r.push_back({28, nappi(&TVL4::PKLPoisTunnusButton), nullptr, H::Muokkaustaso, pkl, poistaTunnus});
-    r.push_back({29, nappi(&TVL4::PMKPoisTunnusButton), nullptr, H::Muokkaustaso, pmk, poistaTunnus});
-    r.push_back({30, jompi(&TVL4::PKLEditTunnusButton, &TVL4::PMKEditTunnusButton), nullptr, H::Muokkaustaso, pkl,
+    r.push_back({28, nappi(&TKarttaOhjaimet::PKLPoisTunnusButton), nullptr, H::Muokkaustaso, pkl, poistaTunnus});
+    r.push_back({29, nappi(&TKarttaOhjaimet::PMKPoisTunnusButton), nullptr, H::Muokkaustaso, pmk, poistaTunnus});
+    r.push_back({30, jompi(&TKarttaOhjaimet::PKLEditTunnusButton, &TKarttaOhjaimet::PMKEditTunnusButton), nullptr, H::Muokkaustaso, pkl,
                  [](P &p) {
                      if (p.K->EditTunnusPiste(p.AP))
                          p.Kartta.Invalidate();
                  }});
-    r.push_back({31, nappi(&TVL4::PKLpoiskokopeltoButton), nullptr, H::Muokkaustaso, pkl,
+    r.push_back({31, nappi(&TKarttaOhjaimet::PKLpoiskokopeltoButton), nullptr, H::Muokkaustaso, pkl,
                  poistaKysyen(&Msg_Poistetaanko_Kaikki_KL)});
-    r.push_back({32, nappi(&TVL4::PMKpoiskokometsaButton), nullptr, H::Muokkaustaso, pmk,
+    r.push_back({32, nappi(&TKarttaOhjaimet::PMKpoiskokometsaButton), nullptr, H::Muokkaustaso, pmk,
                  poistaKysyen(&Msg_Poistetaanko_Kaikki_MK)});
-    r.push_back({33, nappi(&TVL4::PLSiirraButton), nullptr, H::Muokkaustaso, pl, tyokalu(dtPLEdit)});
-    r.push_back({34, nappi(&TVL4::MRSiirraButton), nullptr, H::Muokkaustaso, mr, tyokalu(dtPLEdit)});
-    r.push_back({35, nappi(&TVL4::PLEditTunnusButton), nullptr, H::Muokkaustaso, pl, [](P &p) {
+    r.push_back({33, nappi(&TKarttaOhjaimet::PLSiirraButton), nullptr, H::Muokkaustaso, pl, tyokalu(dtPLEdit)});
+    r.push_back({34, nappi(&TKarttaOhjaimet::MRSiirraButton), nullptr, H::Muokkaustaso, mr, tyokalu(dtPLEdit)});
+    r.push_back({35, nappi(&TKarttaOhjaimet::PLEditTunnusButton), nullptr, H::Muokkaustaso, pl, [](P &p) {
                      if (p.K->EditTunnusPiste(p.AP)) {
                          KarttaTasot().Muuta_PL_tunnus_of_PKL(p.AP, p.K->kuvioLinkki_get());
                          p.Kartta.Invalidate();
                      }
                  }});
-    r.push_back({36, nappi(&TVL4::MREditTunnusButton), nullptr, H::Muokkaustaso, mr, [](P &p) {
+    r.push_back({36, nappi(&TKarttaOhjaimet::MREditTunnusButton), nullptr, H::Muokkaustaso, mr, [](P &p) {
                      if (p.K->EditTunnusPiste(p.AP)) {
                          KarttaTasot().Muuta_MR_tunnus_of_PMK(p.AP, p.K->kuvioLinkki_get());
                          p.Kartta.Invalidate();
                      }
                  }});
-    r.push_back({37, jompi(&TVL4::PLLisaaTunnusButton, &TVL4::MRLisaaTunnusButton), nullptr, H::Muokkaustaso,
+    r.push_back({37, jompi(&TKarttaOhjaimet::PLLisaaTunnusButton, &TKarttaOhjaimet::MRLisaaTunnusButton), nullptr, H::Muokkaustaso,
                  [](const TKuvio *k) { return k->CheckKuvioTyyppi_PL() || k->CheckKuvioTyyppi_MR(); },
                  [komento](P &p) {
-                     p.Kartta.vapauta(p.W.PLLisaaTunnusButton);
-                     p.Kartta.vapauta(p.W.MRLisaaTunnusButton);
+                     p.Kartta.vapauta(p.W.Ohjaimet.PLLisaaTunnusButton);
+                     p.Kartta.vapauta(p.W.Ohjaimet.MRLisaaTunnusButton);
                      komento(p);
                  },
                  {}, true});
-    r.push_back({38, nappi(&TVL4::PLPoisButton), nullptr, H::Muokkaustaso, pl, tyokalu(dtOsaPoista)});
-    r.push_back({39, nappi(&TVL4::MRPoisButton), nullptr, H::Muokkaustaso, mr, tyokalu(dtOsaPoista)});
-    r.push_back({40, nappi(&TVL4::PLPoisLohkoButton), nullptr, H::Muokkaustaso, pl,
+    r.push_back({38, nappi(&TKarttaOhjaimet::PLPoisButton), nullptr, H::Muokkaustaso, pl, tyokalu(dtOsaPoista)});
+    r.push_back({39, nappi(&TKarttaOhjaimet::MRPoisButton), nullptr, H::Muokkaustaso, mr, tyokalu(dtOsaPoista)});
+    r.push_back({40, nappi(&TKarttaOhjaimet::PLPoisLohkoButton), nullptr, H::Muokkaustaso, pl,
                  poistaKysyen(&Msg_Poistetaanko_PL)});
-    r.push_back({41, nappi(&TVL4::MRPoisLohkoButton), nullptr, H::Muokkaustaso, mr,
+    r.push_back({41, nappi(&TKarttaOhjaimet::MRPoisLohkoButton), nullptr, H::Muokkaustaso, mr,
                  poistaKysyen(&Msg_Poistetaanko_MR)});
-    r.push_back({42, nappi(&TVL4::SRviljavuusButton), nullptr, H::Kaikki, kl,
+    r.push_back({42, nappi(&TKarttaOhjaimet::SRviljavuusButton), nullptr, H::Kaikki, kl,
                  [](P &p) { p.K->SRW_KL_viljavuus(p.AP); }});
-    r.push_back({43, nappi(&TVL4::SRkasviButton), nullptr, H::Kaikki, kl, [](P &p) { p.K->SRW_KL_kasvi(p.AP); }});
-    r.push_back({44, nappi(&TVL4::SRsuunnitteluButton), nullptr, H::Kaikki, kl,
+    r.push_back({43, nappi(&TKarttaOhjaimet::SRkasviButton), nullptr, H::Kaikki, kl, [](P &p) { p.K->SRW_KL_kasvi(p.AP); }});
+    r.push_back({44, nappi(&TKarttaOhjaimet::SRsuunnitteluButton), nullptr, H::Kaikki, kl,
                  [](P &p) { p.K->SRW_KL_suunnittelu(p.AP); }});
-    r.push_back({45, nappi(&TVL4::SRtoteutetutButton), nullptr, H::Kaikki, kl,
+    r.push_back({45, nappi(&TKarttaOhjaimet::SRtoteutetutButton), nullptr, H::Kaikki, kl,
                  [](P &p) { p.K->SRW_KL_toteutetut(p.AP); }});
-    r.push_back({46, [](const TVL4 &) { return true; }, nullptr, H::Ei, nullptr,
+    r.push_back({46, [](const IKarttaPaaikkuna &) { return true; }, nullptr, H::Ei, nullptr,
                  [](P &p) { p.Kartta.nykyinenTyokalu(p.C, p.AP); }});
     return r;
 }
@@ -207,6 +207,12 @@ TPainallusRivi *TKartta::Painallus(int nro)
         if (r.Nro == nro)
             return &r;
     return nullptr;
+}
+
+std::function<void(TKuvio *, QPoint)> *TKartta::PainallusKomento(int nro)
+{
+    TPainallusRivi *r = Painallus(nro);
+    return r ? &r->Komento : nullptr;
 }
 
 QList<int> TKartta::PuuttuvatPainallukset() const
@@ -244,11 +250,11 @@ TKuvio *TPainallus::Hae(bool muokkaustaso)
 
 void TKartta::vasenPainallus(TCanvas &C, QPoint AP)
 {
-    if (!m_w) {
+    if (!Ikkuna()) {
         nykyinenTyokalu(C, AP);
         return;
     }
-    TVL4 &w = *m_w;
+    IKarttaPaaikkuna &w = *Ikkuna();
     for (const TPainallusRivi &r : m_painallukset) {
         if (!r.Ehto(w))
             continue;

@@ -56,6 +56,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
 {
     VL4 = this;
     setupUi(this);
+    TaytaOhjaimet();
     ViimeisteleLomake();
 
     // Designed starting state: the wide bar, both side panels open.
@@ -84,8 +85,147 @@ TVL4::~TVL4()
     qApp->removeEventFilter(this);
     if (OhjePaneeli() == this)
         SetOhjePaneeli(nullptr);
+    if (KarttaPaaikkuna() == this)
+        InstallKarttaPaaikkuna(nullptr);
     if (VL4 == this)
         VL4 = nullptr;
+}
+
+// The controls the tools and the view controller work (IKarttaPaaikkuna).
+void TVL4::TaytaOhjaimet()
+{
+    TKarttaOhjaimet &o = Ohjaimet;
+    o.KarttaBox = KarttaBox;
+    o.KokoKarttaBox = KokoKarttaBox;
+    o.PystyScrollBar = PystyScrollBar;
+    o.VaakaScrollBar = VaakaScrollBar;
+    o.ComboLinkki = ComboLinkki;
+    o.MKComboBox = MKComboBox;
+    o.ZoomComboBox = ZoomComboBox;
+    o.ListLohkot = ListLohkot;
+    o.TasoView = TasoView;
+    o.NaytaDataInfo = NaytaDataInfo;
+    o.KasvuData = KasvuData;
+    o.PisteData = PisteData;
+    o.ViivaData = ViivaData;
+    o.Param_Panel = Param_Panel;
+    o.Alueentaso = Alueentaso;
+    o.Mitta = Mitta;
+    o.PisteX = PisteX;
+    o.PisteY = PisteY;
+    o.PisteZ = PisteZ;
+    o.PisteenTaso = PisteenTaso;
+    o.Status_Koordinaatit = Status_Koordinaatit;
+    o.Status_Mitta = Status_Mitta;
+    o.ViivaData_pituus_Label = ViivaData_pituus_Label;
+    o.ViivaPituus = ViivaPituus;
+    o.ViivanTaso = ViivanTaso;
+    o.PisteSelite = PisteSelite;
+    o.ViivaSelite = ViivaSelite;
+    o.PisteData_KorkeusNaytolle = PisteData_KorkeusNaytolle;
+    o.PisteData_SeliteNaytolle = PisteData_SeliteNaytolle;
+    o.ViivaData_SeliteNaytolle = ViivaData_SeliteNaytolle;
+    o.Kuva_PopupMenu = Kuva_PopupMenu;
+    o.Kuvio_PopupMenu = Kuvio_PopupMenu;
+    o.mmi_kartan_vierityspalkit = mmi_kartan_vierityspalkit;
+    o.mmi_kokokartta_naytolla = mmi_kokokartta_naytolla;
+    o.mmi_kumoa_toiminto = mmi_kumoa_toiminto;
+    o.mmi_laajapainikevalikko = mmi_laajapainikevalikko;
+    o.mmi_sarkamon_tiedot = mmi_sarkamon_tiedot;
+    o.mmi_tee_uudelleen = mmi_tee_uudelleen;
+    o.pmi_anna_koordinaatit = pmi_anna_koordinaatit;
+    o.pmi_edellinen_nakyma = pmi_edellinen_nakyma;
+    o.pmi_nayta_koko_kartta = pmi_nayta_koko_kartta;
+    o.pmi_nayta_koko_kartta2 = pmi_nayta_koko_kartta2;
+    o.pmi_pienenna_karttaa = pmi_pienenna_karttaa;
+    o.pmi_pienenna_karttaa2 = pmi_pienenna_karttaa2;
+    o.pmi_poista_kokonaan = pmi_poista_kokonaan;
+    o.pmi_poista_piste = pmi_poista_piste;
+    o.pmi_siirra_koko_kuviota = pmi_siirra_koko_kuviota;
+    o.pmi_siirra_kuvion_pistetta = pmi_siirra_kuvion_pistetta;
+    o.pmi_suurenna_karttaa = pmi_suurenna_karttaa;
+    o.pmi_suurenna_karttaa2 = pmi_suurenna_karttaa2;
+    o.pmi_tyyppi_teksti = pmi_tyyppi_teksti;
+    o.pmi_vari = pmi_vari;
+    o.AsetaBMPMittakaavaButton = AsetaBMPMittakaavaButton;
+    o.BMEditKokoButton = BMEditKokoButton;
+    o.EdellinenNakymaButton = EdellinenNakymaButton;
+    o.EdellinenNakymaButton2 = EdellinenNakymaButton2;
+    o.EditKokoButton = EditKokoButton;
+    o.EditOsaButton = EditOsaButton;
+    o.KokoKarttaButton = KokoKarttaButton;
+    o.KokoKarttaButton2 = KokoKarttaButton2;
+    o.KumoaButton = KumoaButton;
+    o.LisaaPisteButton = LisaaPisteButton;
+    o.MREditTunnusButton = MREditTunnusButton;
+    o.MRLisaaTunnusButton = MRLisaaTunnusButton;
+    o.MRMuodostaButton = MRMuodostaButton;
+    o.MRMuutaTiedotButton = MRMuutaTiedotButton;
+    o.MRPoisButton = MRPoisButton;
+    o.MRPoisLohkoButton = MRPoisLohkoButton;
+    o.MRSiirraButton = MRSiirraButton;
+    o.MittaaAlaButton = MittaaAlaButton;
+    o.MittaaAlaButton2 = MittaaAlaButton2;
+    o.MittaaAsetaEtaisyysButton = MittaaAsetaEtaisyysButton;
+    o.MittaaPituusButton = MittaaPituusButton;
+    o.MittaaPituusButton2 = MittaaPituusButton2;
+    o.PKLEditTunnusButton = PKLEditTunnusButton;
+    o.PKLJakoButton = PKLJakoButton;
+    o.PKLLisaaTunnusButton = PKLLisaaTunnusButton;
+    o.PKLMuutaTiedotButton = PKLMuutaTiedotButton;
+    o.PKLPL_to_KLButton = PKLPL_to_KLButton;
+    o.PKLPoisPisteButton = PKLPoisPisteButton;
+    o.PKLPoisTunnusButton = PKLPoisTunnusButton;
+    o.PKLPoisViivaButton = PKLPoisViivaButton;
+    o.PKLSiirraButton = PKLSiirraButton;
+    o.PKLUusiButton = PKLUusiButton;
+    o.PKLpoiskokopeltoButton = PKLpoiskokopeltoButton;
+    o.PLEditTunnusButton = PLEditTunnusButton;
+    o.PLLisaaTunnusButton = PLLisaaTunnusButton;
+    o.PLMuodostaButton = PLMuodostaButton;
+    o.PLMuutaTiedotButton = PLMuutaTiedotButton;
+    o.PLPoisButton = PLPoisButton;
+    o.PLPoisLohkoButton = PLPoisLohkoButton;
+    o.PLSiirraButton = PLSiirraButton;
+    o.PMKEditTunnusButton = PMKEditTunnusButton;
+    o.PMKJakoButton = PMKJakoButton;
+    o.PMKLisaaTunnusButton = PMKLisaaTunnusButton;
+    o.PMKMR_to_MKButton = PMKMR_to_MKButton;
+    o.PMKMuutaTiedotButton = PMKMuutaTiedotButton;
+    o.PMKPoisPisteButton = PMKPoisPisteButton;
+    o.PMKPoisTunnusButton = PMKPoisTunnusButton;
+    o.PMKPoisViivaButton = PMKPoisViivaButton;
+    o.PMKSiirraButton = PMKSiirraButton;
+    o.PMKpoiskokometsaButton = PMKpoiskokometsaButton;
+    o.PiirraButton = PiirraButton;
+    o.PiirraButton2 = PiirraButton2;
+    o.PoistaKokoButton = PoistaKokoButton;
+    o.PoistaOsaButton = PoistaOsaButton;
+    o.SKLisaaKierraButton = SKLisaaKierraButton;
+    o.SKPoistaKierraButton = SKPoistaKierraButton;
+    o.SRkasviButton = SRkasviButton;
+    o.SRsuunnitteluButton = SRsuunnitteluButton;
+    o.SRtoteutetutButton = SRtoteutetutButton;
+    o.SRviljavuusButton = SRviljavuusButton;
+    o.SiirraKarttaButton = SiirraKarttaButton;
+    o.SpeedButton3 = SpeedButton3;
+    o.SpeedButton4 = SpeedButton4;
+    o.Tee_uudelleenButton = Tee_uudelleenButton;
+    o.TiedotTyyppiButton = TiedotTyyppiButton;
+    o.TiedotVariButton = TiedotVariButton;
+    o.VAEditKuvaButton = VAEditKuvaButton;
+    o.VAEditNayteButton = VAEditNayteButton;
+    o.VAEditPisteButton = VAEditPisteButton;
+    o.VAPoistaKokoButton = VAPoistaKokoButton;
+    o.ZoomMiinusButton = ZoomMiinusButton;
+    o.ZoomMiinusButton2 = ZoomMiinusButton2;
+    o.ZoomPlusButton = ZoomPlusButton;
+    o.ZoomPlusButton2 = ZoomPlusButton2;
+    o.Zoom_no_Button = Zoom_no_Button;
+    o.Zoom_no_Button2 = Zoom_no_Button2;
+    o.Zoom_nv_Button = Zoom_nv_Button;
+    o.Zoom_nv_Button2 = Zoom_nv_Button2;
+    o.ominaisuudet_kuvion_tiedot_Button = ominaisuudet_kuvion_tiedot_Button;
 }
 
 // What the form cannot hold: icons, the splitters' panels, the status bar's panels, the map
@@ -595,6 +735,8 @@ bool TVL4::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 
 // ---------------------------------------------------------------------------------------------
 // Operations of the window
+
+void TVL4::PaivitaKarttaBox() { KarttaBox->update(); }
 
 void TVL4::ZoomAll()
 {

@@ -7,6 +7,7 @@
 // pages, keys), ui/window/mainfrm_tasot.cpp (layer list and map tree) and ui/window/mainfrm_tiedosto.cpp
 // (map file commands); the map paint box is ui/view/vl_karttabox.
 #include "model/vl_ohjeet.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/view/vl_karttabox.h"
 #include "ui/window/vl_splitter.h"
 #include "ui_mainfrm.h"
@@ -56,7 +57,7 @@ struct TKarttaToiminnot {
 extern TKarttaToiminnot KarttaToiminnot;
 
 // Main window. One instance, VL4, created first by the main block.
-class TVL4 : public QMainWindow, public Ui::TVL4, public IOhjePaneeli {
+class TVL4 : public QMainWindow, public Ui::TVL4, public IOhjePaneeli, public IKarttaPaaikkuna {
     Q_OBJECT
 public:
     explicit TVL4(QWidget *parent = nullptr);
@@ -65,22 +66,19 @@ public:
     // ---- fields of the form ------------------------------------------------------------
     TState *State = nullptr;           // the central state (also g_State), lives with the window
     bool Kartta_Tied_reset = false;
-    bool menu_cmd_SiirraOsa = false;
-    bool menu_cmd_SiirraKoko = false;
-    bool menu_cmd_PoistaOsa = false;
-    bool menu_cmd_PoistaKoko = false;
-    bool menu_cmd_Tyyppi = false;
-    bool menu_cmd_Vari = false;
+    // The menu's one-shot flags (menu_cmd_*) and the scroll references are IKarttaPaaikkuna's.
 
     // ---- operations other parts call ---------------------------------------------------
-    void ZoomAll();
-    void ResetToolButton();
+    QWidget *Lomake() override { return this; }
+    void ZoomAll() override;
+    void ResetToolButton() override;
     void ResetMittaTeksti();
     void SetOhjeTeksti(const QString &teksti) override;
-    void Update_TasoView();
+    void Update_TasoView() override;
+    void PaivitaKarttaBox() override;
     // Adds the folders and maps of a folder under a node of the map tree (no node: the root).
     void Update_KarttaView(QTreeWidgetItem *solmu, const QString &kansio);
-    void ResetToolPages();
+    void ResetToolPages() override;
     void SetYleisetSivut(bool nayta);
     void TalletaKarttaNimell1Click();
     // Map file commands: "&Avaa kartta", "Talleta &kartta", the toolbar save (action Talleta)
@@ -130,7 +128,7 @@ public:
     // Maps and layers panel heights (0 closes a panel); shows the matching on/off button.
     void Aseta_Kartat_Tasot(int karttaKorkeus, int tasoKorkeus);
     // Status bar panels: 0 the customer's name, 1 the open map file.
-    void SetStatusPanel(int i, const QString &teksti);
+    void SetStatusPanel(int i, const QString &teksti) override;
     QString StatusPanelText(int i) const;
     // The window caption of the chosen language.
     void Aseta_Otsikko();
@@ -140,14 +138,13 @@ public:
     // name. What the form cannot hold:
     QHeaderView *HC2 = nullptr;                     // header "Kartat:" of the map tree
     QVector<QLabel *> OhjeText;                     // OhjeText1 .. OhjeText11 at 0 .. 10
-    int VaakaScrollRef = 0, PystyScrollRef = 0;     // scroll positions remembered as reference
 
     // The layer list's rows keep their image (2 plain, 3 edit layer, 5 locked) in this role of
     // column 0 and their state image (0 shown, 1 hidden) in the next one.
     static constexpr int TasoKuvaRooli = Qt::UserRole + 1;
     static constexpr int TasoTilaRooli = Qt::UserRole + 2;
     // The row of the edit layer: the first row with image 3, -1 when no layer is edited.
-    int MuokkausTaso() const;
+    int MuokkausTaso() const override;
 
     // Every tool-page button that ResetToolButton releases, in its order.
     QVector<QToolButton *> TyokaluNapit;
@@ -159,6 +156,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void TaytaOhjaimet();
     void ViimeisteleLomake();
     void LiitaMuokkaaValikko();
     void RyhmaNappiPainettu(QToolButton *b, bool alhaalla);

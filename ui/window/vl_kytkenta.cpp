@@ -41,7 +41,8 @@ bool sivuNakyy(const TVL4 *w, QWidget *sivu)
 TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
 {
     // The process-wide objects exist already (ui/window/vl_ohjelmaoliot.h): the view controller is
-    // attached to the window.
+    // attached to the window, which the tools reach through IKarttaPaaikkuna.
+    InstallKarttaPaaikkuna(w);
     if (g_Kartta)
         g_Kartta->Liita(w);
     Asenna_Tyokalunapit(w); // drawing, measuring and parcel tools with their buttons

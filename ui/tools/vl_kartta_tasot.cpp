@@ -1,5 +1,5 @@
-// The view controller's default access to the map's layers: the open map's layer list g_Tasot.
-#include "ui/view/vl_kartta.h"
+// The view controller's and the tools' default access to the map's layers: the open map's layer list g_Tasot.
+#include "ui/tools/vl_tool.h"
 
 #include "model/vl_tasot.h"
 
@@ -43,8 +43,14 @@ public:
 
 } // namespace
 
-IKarttaTasot &Oletus_KarttaTasot()
+namespace {
+IKarttaTasot *g_tasot = nullptr;
+} // namespace
+
+IKarttaTasot &KarttaTasot()
 {
-    static TasolistanTasot t;
-    return t;
+    static TasolistanTasot oletus;
+    return g_tasot ? *g_tasot : oletus;
 }
+
+void InstallKarttaTasot(IKarttaTasot *t) { g_tasot = t; }
