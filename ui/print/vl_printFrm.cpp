@@ -15,7 +15,6 @@
 #include "platform/vl_canvas.h"
 #include "platform/vl_ini.h"
 #include "platform/vl_paths.h"
-#include "ui/window/mainfrm.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/print/vl_nimio.h"
 #include "ui/print/vl_nimioeditFrm.h"
@@ -277,6 +276,25 @@ void PdfAsetukset(QPrinter &P)
 TTulostusSaumat &TulostusSaumat() { return saumat(); }
 void ResetTulostusSaumat() { saumat() = oletusSaumat(); }
 
+namespace {
+
+// The settings dialog's share of printing: the dialogs of the seams as they are when used.
+TAsetustenTulostus asetustenTulostus()
+{
+    TAsetustenTulostus t;
+    t.FonttiDialogi = [](QFont &f, QWidget *w) { return TulostusSaumat().FonttiDialogi(f, w); };
+    t.Nayta = [](QDialog &d) { return TulostusSaumat().Nayta(d); };
+    t.TulostusDialogi = [](QPrinter &P, QWidget *w) { return TulostusSaumat().TulostusDialogi(P, w); };
+    t.SivuAsetukset = [](QPrinter &P, QWidget *w) { return TulostusSaumat().SivuAsetukset(P, w); };
+    t.Tulosta = [](QPrinter &P, const TSivunPiirto &piirra) {
+        PdfAsetukset(P);
+        return Tulosta_Tyo(P, 0, piirra);
+    };
+    return t;
+}
+
+} // namespace
+
 bool Tulosta_Tyo(QPrinter &P, int arvio, const TSivunPiirto &piirra)
 {
     struct Loppu {
@@ -346,7 +364,7 @@ Tvl_printForm::Tvl_printForm(QWidget *parent) : QDialog(parent), ui(std::make_un
 
     Asetukset = vl_print_asetuksetForm;
     if (!Asetukset) {
-        m_omaAsetukset = std::make_unique<Tvl_print_asetuksetForm>();
+        m_omaAsetukset = std::make_unique<Tvl_print_asetuksetForm>(nullptr, asetustenTulostus());
         Asetukset = m_omaAsetukset.get();
     }
     Editori = vl_nimioeditForm;
@@ -724,12 +742,12 @@ void PuraTulostus()
     vl_nimioeditForm = nullptr;
 }
 
-void AsennaTulostus(TVL4 &w)
+void AsennaTulostus(QWidget &w)
 {
     if (!vl_nimioeditForm)
         vl_nimioeditForm = new Tvl_nimioeditForm();
     if (!vl_print_asetuksetForm) {
-        vl_print_asetuksetForm = new Tvl_print_asetuksetForm();
+        vl_print_asetuksetForm = new Tvl_print_asetuksetForm(nullptr, asetustenTulostus());
         vl_print_asetuksetForm->Editori = vl_nimioeditForm;
     }
     QWidget *ikkuna = &w;

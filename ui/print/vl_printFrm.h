@@ -24,7 +24,6 @@ class QSlider;
 class QGroupBox;
 class QWidget;
 class TCanvas;
-class TVL4;
 class Tvl_print_asetuksetForm;
 class Tvl_nimioeditForm;
 namespace Ui {
@@ -139,6 +138,6 @@ void TulostaKomento(QWidget *parent);
 // Connects the main window's print buttons ("TulostaButton", "Tulosta2Button") and menu items
 // ("mmi_tulosta", the action "Tulosta") to the print command and makes the settings dialog and
 // the editor; all of them go with the window.
-void AsennaTulostus(TVL4 &w);
+void AsennaTulostus(QWidget &w);
 // Frees the print windows.
 void PuraTulostus();

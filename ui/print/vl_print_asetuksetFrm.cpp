@@ -14,7 +14,6 @@
 #include "platform/vl_tiedostodlg.h"
 #include "ui/print/vl_nimio.h"
 #include "ui/print/vl_nimioeditFrm.h"
-#include "ui/print/vl_printFrm.h"
 #include "ui/print/vl_print_tekstit.h"
 #include "ui/dialogs/vl_startup.h"
 
@@ -56,8 +55,8 @@ QString vl3Dir() { return g_State ? g_State->VL3_DIR : QString(); }
 
 } // namespace
 
-Tvl_print_asetuksetForm::Tvl_print_asetuksetForm(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Tvl_print_asetuksetForm>())
+Tvl_print_asetuksetForm::Tvl_print_asetuksetForm(QWidget *parent, TAsetustenTulostus tulostus)
+    : QDialog(parent), ui(std::make_unique<Ui::Tvl_print_asetuksetForm>()), m_tulostus(std::move(tulostus))
 {
     ui->setupUi(this);
     Sivut = ui->Sivut;
@@ -150,7 +149,7 @@ void Tvl_print_asetuksetForm::FonttiButtonClick()
     if (!g_State)
         return;
     QFont f = g_State->Print_Otsikko_Font;
-    if (TulostusSaumat().FonttiDialogi(f, this))
+    if (m_tulostus.FonttiDialogi && m_tulostus.FonttiDialogi(f, this))
         g_State->Print_Otsikko_Font = f;
 }
 
@@ -188,7 +187,7 @@ void Tvl_print_asetuksetForm::muokkaaClick()
                        QString(), mtError, mbOK, 0);
         return;
     }
-    if (TulostusSaumat().Nayta(*Editori) != QDialog::Accepted)
+    if (!m_tulostus.Nayta || m_tulostus.Nayta(*Editori) != QDialog::Accepted)
         return;
     const QString nimi = Editori->nimio_tied.isEmpty() ? QString() : QFileInfo(Editori->nimio_tied).fileName();
     TaytaNimiot(nimi);
@@ -225,14 +224,13 @@ void Piirra_Mittakaavajana(TCanvas &C, int PW)
 
 void Tvl_print_asetuksetForm::TulostaJanaButtonClick()
 {
-    if (!Printer)
+    if (!Printer || !m_tulostus.TulostusDialogi || !m_tulostus.Tulosta)
         return;
     const QPageLayout::Orientation ennen = Printer->pageLayout().orientation();
     Printer->setPageOrientation(QPageLayout::Landscape);
     Printer->setFromTo(1, 1);
-    if (TulostusSaumat().TulostusDialogi(*Printer, this)) {
-        PdfAsetukset(*Printer);
-        if (Tulosta_Tyo(*Printer, 0, [](TCanvas &C, int PW, int) {
+    if (m_tulostus.TulostusDialogi(*Printer, this)) {
+        if (m_tulostus.Tulosta(*Printer, [](TCanvas &C, int PW, int) {
                 Piirra_Mittakaavajana(C, PW);
                 return true;
             }))
@@ -243,6 +241,6 @@ void Tvl_print_asetuksetForm::TulostaJanaButtonClick()
 
 void Tvl_print_asetuksetForm::TulostimenAsetuksetButtonClick()
 {
-    if (Printer)
-        TulostusSaumat().SivuAsetukset(*Printer, this);
+    if (Printer && m_tulostus.SivuAsetukset)
+        m_tulostus.SivuAsetukset(*Printer, this);
 }

@@ -4,24 +4,38 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
+class QFont;
 class QComboBox;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TCanvas;
 class Tvl_nimioeditForm;
 namespace Ui {
 class Tvl_print_asetuksetForm;
 }
 
+// What the dialog uses of the print window's module: its outside dialogs and one print job. The
+// print window hands them over; unset, the font, title-block, print and setup buttons do nothing.
+struct TAsetustenTulostus {
+    std::function<bool(QFont &, QWidget *)> FonttiDialogi;
+    std::function<int(QDialog &)> Nayta;
+    std::function<bool(QPrinter &, QWidget *)> TulostusDialogi;
+    std::function<bool(QPrinter &, QWidget *)> SivuAsetukset;
+    // One page printed on the printer (into a PDF when it prints to a file); true when printed.
+    std::function<bool(QPrinter &, const std::function<bool(TCanvas &C, int PW, int PH)> &)> Tulosta;
+};
+
 class Tvl_print_asetuksetForm : public QDialog {
     Q_OBJECT
 public:
-    explicit Tvl_print_asetuksetForm(QWidget *parent = nullptr);
+    explicit Tvl_print_asetuksetForm(QWidget *parent = nullptr, TAsetustenTulostus tulostus = {});
     ~Tvl_print_asetuksetForm() override;
 
     QTabWidget *Sivut = nullptr;
@@ -61,6 +75,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::Tvl_print_asetuksetForm> ui;
+    TAsetustenTulostus m_tulostus;
 };
 
 // The calibration print on the device: a 500 or 1000 pixel line with its instructions.

@@ -2,7 +2,7 @@
 // Captions of the print windows in the two languages: rows of (control, caption or hint,
 // Finnish, Swedish). A row with no text for a language leaves that text alone; with the third
 // language every designed text stays.
-#include "ui/window/vl_kieli.h"
+#include "ui/dialogs/vl_kielitekstit.h"
 
 #include <span>
 
