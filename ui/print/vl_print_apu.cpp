@@ -63,10 +63,10 @@ TJana Tulostusjana(long double N)
 void Piirra_pohjoisnuoli(TCanvas &C, QPoint P, double q, bool paperilla)
 {
     const int pieni = paperilla ? 1 : 2, iso = paperilla ? 2 : 4;
-    auto R = [q](double v) { return int(std::nearbyint(v * q)); };
+    auto skaalattu = [q](double v) { return int(std::nearbyint(v * q)); };
     auto viiva = [&](int dx, int y1, int y2) {
-        C.MoveTo(R(P.x() + dx), R(P.y() + y1));
-        C.LineTo(R(P.x() + dx), R(P.y() + y2));
+        C.MoveTo(skaalattu(P.x() + dx), skaalattu(P.y() + y1));
+        C.LineTo(skaalattu(P.x() + dx), skaalattu(P.y() + y2));
     };
     viiva(0, 0, 100);
     for (int s : {-1, 1}) {

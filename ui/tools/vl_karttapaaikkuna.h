@@ -85,23 +85,23 @@ public:
     virtual ~IKarttaPaaikkuna() = default;
 
     // The window itself (popups, dialogs' parent, buttons found by object name).
-    virtual QWidget *Lomake() = 0;
+    virtual QWidget *Lomake() { return nullptr; }
     // The tool-instruction text of the left panel (empty hides it).
-    virtual void SetOhjeTeksti(const QString &teksti) = 0;
+    virtual void SetOhjeTeksti(const QString &teksti) { (void)teksti; }
     // Status bar panels: 0 the customer's name, 1 the open map file.
-    virtual void SetStatusPanel(int i, const QString &teksti) = 0;
+    virtual void SetStatusPanel(int i, const QString &teksti) { (void)i, (void)teksti; }
     // The tool pages of the general state (no layer edited).
-    virtual void ResetToolPages() = 0;
+    virtual void ResetToolPages() {}
     // Every tool-page button released.
-    virtual void ResetToolButton() = 0;
+    virtual void ResetToolButton() {}
     // The row of the edit layer in the layer list, -1 when no layer is edited.
-    virtual int MuokkausTaso() const = 0;
+    virtual int MuokkausTaso() const { return -1; }
     // The whole map in view.
-    virtual void ZoomAll() = 0;
+    virtual void ZoomAll() {}
     // The layer list filled again from the open map.
-    virtual void Update_TasoView() = 0;
+    virtual void Update_TasoView() {}
     // The map paint box shows its image again (what the tools drew into it).
-    virtual void PaivitaKarttaBox() = 0;
+    virtual void PaivitaKarttaBox() {}
 
     TKarttaOhjaimet Ohjaimet;
 
@@ -132,11 +132,11 @@ public:
     // How many times the map has been rendered (a tool's marks drawn before are gone).
     virtual uint64_t RenderLaskuri() const = 0;
     virtual bool onko_piirretty() const = 0;
-    virtual void reset_piirretty() = 0;
+    virtual void reset_piirretty() {}
     // A queued re-render of the map.
-    virtual void Invalidate() = 0;
+    virtual void Invalidate() {}
     // Every tool-page button released.
-    virtual void ResetToolButton() = 0;
+    virtual void ResetToolButton() {}
     // The figure of the last hit search.
     virtual void AsetaLoydetty(TKuvio *k) = 0;
     // The command a left-press row runs (null: no such row); the tools fill the ones they serve.
