@@ -10,10 +10,10 @@ class QMouseEvent;
 class IKarttaBoxKasittelija {
 public:
     virtual ~IKarttaBoxKasittelija() = default;
-    virtual void KarttaBoxRender(QImage &kuva) = 0;       // re-render the whole image
-    virtual void KarttaBoxMouseDown(QMouseEvent *e) = 0;
-    virtual void KarttaBoxMouseMove(QMouseEvent *e) = 0;
-    virtual void KarttaBoxMouseUp(QMouseEvent *e) = 0;
+    virtual void KarttaBoxRender(QImage &kuva) { (void)kuva; } // re-render the whole image
+    virtual void KarttaBoxMouseDown(QMouseEvent *e) { (void)e; }
+    virtual void KarttaBoxMouseMove(QMouseEvent *e) { (void)e; }
+    virtual void KarttaBoxMouseUp(QMouseEvent *e) { (void)e; }
     virtual void KarttaBoxResize(int leveys, int korkeus) { (void)leveys; (void)korkeus; }
 };
 
