@@ -8,7 +8,7 @@
 #include "platform/vl_tiedostodlg.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
-#include "ui/vl_dialogisauma.h"
+#include "ui/dialogs/vl_dialogisauma.h"
 #include "wms_palvelin.h"
 
 #include <QBuffer>
