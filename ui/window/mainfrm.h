@@ -88,6 +88,10 @@ public:
     void TalletaKarttaClick();
     void TalletaAction();
     void PeruutaToiminnotClick();
+    // "VUNO -ohjelmisto" (Työkalut) and the hidden "Kartoitus" (Toiminnot): the surveying-suite
+    // launcher and the compass traverse, shown beside the main window.
+    void VUNOohjelmisto1Click();
+    void Kartoitus1Click();
     // Records the map as the last one: [Polkuasetukset] "Kartta" of VL3_DIR's yhteiset.ini.
     void Talleta_Kartta_tiedosto(const QString &tied);
     // The kind text of a layer in the layer list (language of the program).
