@@ -87,8 +87,13 @@ TDxfLuku LueDxfRyhmat(const QByteArray &tavut, const TDxfRajat &rajat)
             return L;
         }
         const QByteArray koodi = QByteArray(a, b - a).trimmed();
-        if (koodi.isEmpty() && p >= loppu)
-            break; // blank lines at the very end
+        if (koodi.isEmpty()) {
+            const char *q = p;
+            while (q < loppu && (*q == '\n' || *q == '\r' || *q == ' ' || *q == '\t'))
+                ++q;
+            if (q >= loppu)
+                break; // blank lines at the very end
+        }
         bool ok = false;
         const int k = koodi.toInt(&ok, 10);
         if (!ok || k < 0 || k > KoodiMax) {
