@@ -101,7 +101,6 @@ bool Tvl_kar_kasittelyForm::AvaaTiedosto(const QString &tied)
     kaanto = 0;
     Kulma->setText(QStringLiteral("0.000"));
     FormActivate();
-    raise();
     return true;
 }
 
