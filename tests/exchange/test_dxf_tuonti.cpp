@@ -1,6 +1,8 @@
 // The DXF import: the entities it reads from files written by another program (ezdxf, R12,
 // R2000 and R2007, tests/data/dxf), its options, damaged files, and the command through its
 // dialog into the edit layer with one undo step.
+#include "test_exchange_apu.h"
+
 #include "exchange/vl_DXFlukuFrm.h"
 #include "exchange/vl_dxf_tuonti.h"
 

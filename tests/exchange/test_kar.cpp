@@ -2,6 +2,8 @@
 // the COR writer, the commands, and the shift window with its overlay and code grid.
 //
 // Fixtures are fixed-column lines made here; the rulers above them count columns from 1.
+#include "test_exchange_apu.h"
+
 #include "exchange/vl_kar_esitysFrm.h"
 #include "exchange/vl_kar_kasittelyFrm.h"
 #include "exchange/vl_kar_luku.h"
