@@ -87,6 +87,7 @@ std::unique_ptr<TKuvio> Tuonti_Teksti(const QString &teksti, const XYZ_Type &P, 
     t->color_set(vari);
     t->text_set(teksti);
     t->point_set(P);
+    k->SetXYZ(P); // the figure's box holds its anchor, as for the other imports
     return k;
 }
 
