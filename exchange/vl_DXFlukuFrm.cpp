@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qsizetype DXF_MaxTavut = qsizetype(256) * 1024 * 1024;
+constexpr qsizetype DXF_MaxTavut = qsizetype(64) * 1024 * 1024;
 
 TTaso *muokkausTaso(int &i)
 {

@@ -42,7 +42,7 @@ enum class TDxfVirhe {
 };
 
 struct TDxfRajat {
-    qsizetype MaxTavut = qsizetype(256) * 1024 * 1024;
+    qsizetype MaxTavut = qsizetype(64) * 1024 * 1024;
     qsizetype MaxRivi = 4096; // DXF strings are at most 2049 characters
 };
 
