@@ -17,7 +17,7 @@
 #include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
-#include "ui/vl_dialogisauma.h"
+#include "ui/dialogs/vl_dialogisauma.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -13,10 +13,10 @@
 #include "platform/vl_canvas.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_tiedostodlg.h"
-#include "ui/mainfrm.h"
-#include "ui/mainfrm_mittaukset.h"
-#include "ui/vl_dialogisauma.h"
-#include "ui/vl_startup.h"
+#include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_mittaukset.h"
+#include "ui/dialogs/vl_dialogisauma.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include <QAction>
 #include <QApplication>
