@@ -1,5 +1,6 @@
 #include "platform/vl_tallennus.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -8,9 +9,26 @@ namespace vl {
 namespace {
 bool epaonnistui(QFileDevice &f, QString *virhe)
 {
-    if (virhe)
-        *virhe = f.errorString();
+    if (virhe) {
+        // Qt gives the system's reason in English; its translations have the common ones.
+        const QByteArray syy = f.errorString().toLatin1();
+        *virhe = QCoreApplication::translate("QIODevice", syy.constData());
+    }
     return false;
+}
+
+// Writes all of bytes. Qt reports a write that stopped part way (a full disk) as a short count
+// with no reason; writing the rest again then fails at once with the system's reason.
+bool kirjoitaKaikki(QFileDevice &f, const QByteArray &bytes)
+{
+    qint64 kirjoitettu = 0;
+    while (kirjoitettu < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + kirjoitettu, bytes.size() - kirjoitettu);
+        if (n <= 0)
+            return false;
+        kirjoitettu += n;
+    }
+    return true;
 }
 } // namespace
 
@@ -19,7 +37,7 @@ bool KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *vir
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return epaonnistui(f, virhe);
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
+    if (!kirjoitaKaikki(f, bytes) || !f.flush()) {
         epaonnistui(f, virhe);
         f.cancelWriting();
         return false;
@@ -37,7 +55,7 @@ bool LisaaTiedostoon(const QString &path, const QByteArray &bytes, QString *virh
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return epaonnistui(f, virhe);
     const qint64 koko = f.size();
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
+    if (!kirjoitaKaikki(f, bytes) || !f.flush()) {
         epaonnistui(f, virhe);
         f.resize(koko); // no half line stays behind
         return false;
