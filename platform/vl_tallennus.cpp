@@ -9,11 +9,8 @@ namespace vl {
 namespace {
 bool epaonnistui(QFileDevice &f, QString *virhe)
 {
-    if (virhe) {
-        // Qt gives the system's reason in English; its translations have the common ones.
-        const QByteArray syy = f.errorString().toLatin1();
-        *virhe = QCoreApplication::translate("QIODevice", syy.constData());
-    }
+    if (virhe)
+        *virhe = TiedostonVirhe(f);
     return false;
 }
 
@@ -31,6 +28,12 @@ bool kirjoitaKaikki(QFileDevice &f, const QByteArray &bytes)
     return true;
 }
 } // namespace
+
+QString TiedostonVirhe(const QFileDevice &f)
+{
+    const QByteArray syy = f.errorString().toUtf8();
+    return QCoreApplication::translate("QIODevice", syy.constData());
+}
 
 bool KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *virhe)
 {
