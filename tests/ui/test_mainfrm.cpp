@@ -5,6 +5,7 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
+#include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
 #include "model/vl_viestit.h"
 #include "ui/mainfrm.h"
@@ -442,6 +443,35 @@ TEST_F(MainFrmTest, CommandLineChoosesModeButtonsAndModeTexts)
             EXPECT_EQ(f.ComboLinkki->itemText(1), QStringLiteral("Puulajit"));
         }
         Ikkuna.reset();
+    }
+}
+
+// Every instruction in both languages fits the panel at the window's designed size: each label
+// wraps its line at the panel's width, so nothing is cut ("hiiren vasemmalla näppäimellä").
+TEST_F(MainFrmTest, EveryInstructionFitsThePanelInBothLanguages)
+{
+    TVL4 &f = luo();
+    f.show();
+    for (TKieli kieli : {TKieli::Suomi, TKieli::Ruotsi}) {
+        SetKieli(kieli);
+        for (int o = 0; o < OhjeidenMaara; ++o) {
+            const QString teksti = OhjeTeksti(TOhje(o));
+            if (teksti.isEmpty()) continue;
+            f.SetOhjeTeksti(teksti);
+            f.NaytaDataInfo->setCurrentWidget(f.OhjeInfo);
+            QApplication::processEvents();
+            f.OhjeInfo->layout()->activate();
+            for (const QLabel *l : f.OhjeText) {
+                if (l->text().isEmpty()) continue;
+                const QRect ala = l->contentsRect();
+                const QRect tarve = l->fontMetrics().boundingRect(QRect(0, 0, ala.width(), 100000),
+                                                                   Qt::TextWordWrap, l->text());
+                EXPECT_LE(tarve.width(), ala.width()) << OhjeenNimi(TOhje(o)) << ": " << qPrintable(l->text());
+                EXPECT_LE(tarve.height(), ala.height()) << OhjeenNimi(TOhje(o)) << ": " << qPrintable(l->text());
+                // Inside what the panel shows across (a long instruction scrolls down, never across).
+                EXPECT_LE(l->mapTo(f.OhjeInfo, QPoint(l->width(), 0)).x(), f.OhjeInfo->width());
+            }
+        }
     }
 }
 
