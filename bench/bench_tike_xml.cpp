@@ -128,7 +128,10 @@ void lopuksi(benchmark::State &state, const QByteArray &tiedosto, const Huippu &
     state.counters["peak_over_start_MB"] = h.suurinMt;
 }
 
-void BM_TikeXML_Lue(benchmark::State &state)
+// One read (and whatever follows it in tee) per iteration, its peak measured; tee returns the
+// error to report, or nullptr.
+template <class Tee>
+void aja(benchmark::State &state, Tee tee)
 {
     const QByteArray &tiedosto = ymparisto().tiedosto;
     Huippu huippu;
@@ -136,51 +139,40 @@ void BM_TikeXML_Lue(benchmark::State &state)
         state.PauseTiming();
         huippu.aloita();
         state.ResumeTiming();
-        TTikeLuku L = LueTikeXML(tiedosto, true);
-        huippu.lopeta();
-        if (L.Tila != TTikeTila::OK || L.Lohkot.size() != 20000)
-            state.SkipWithError("file not read");
-        benchmark::DoNotOptimize(L);
+        const char *virhe = tee(tiedosto);
+        huippu.lopeta(); // a high-water mark: what was freed inside tee still counts
+        if (virhe)
+            state.SkipWithError(virhe);
     }
     lopuksi(state, tiedosto, huippu);
+}
+
+const char *luettu(const TTikeLuku &L)
+{
+    return L.Tila == TTikeTila::OK && L.Lohkot.size() == 20000 ? nullptr : "file not read";
+}
+
+void BM_TikeXML_Lue(benchmark::State &state)
+{
+    aja(state, [](const QByteArray &t) { return luettu(LueTikeXML(t, true)); });
 }
 BENCHMARK(BM_TikeXML_Lue)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_TikeXML_LueJaRakenna(benchmark::State &state)
 {
-    const QByteArray &tiedosto = ymparisto().tiedosto;
-    Huippu huippu;
-    for (auto _ : state) {
-        state.PauseTiming();
-        huippu.aloita();
-        state.ResumeTiming();
-        TTikeLuku L = LueTikeXML(tiedosto, true);
+    aja(state, [](const QByteArray &t) -> const char * {
+        const TTikeLuku L = LueTikeXML(t, true);
         size_t kuvioita = 0;
         for (const Tperuslohko &P : L.Lohkot)
             kuvioita += RakennaRenkaat(P.alueList, TikePolitiikka(P)).size();
-        huippu.lopeta();
-        if (kuvioita != 20000)
-            state.SkipWithError("rings not built");
-    }
-    lopuksi(state, tiedosto, huippu);
+        return kuvioita == 20000 ? nullptr : "rings not built";
+    });
 }
 BENCHMARK(BM_TikeXML_LueJaRakenna)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_TikeXML_LueYleisesti(benchmark::State &state)
 {
-    const QByteArray &tiedosto = ymparisto().tiedosto;
-    Huippu huippu;
-    for (auto _ : state) {
-        state.PauseTiming();
-        huippu.aloita();
-        state.ResumeTiming();
-        TTikeLuku L = LueTikeXMLYleisesti(tiedosto, true);
-        huippu.lopeta();
-        if (L.Tila != TTikeTila::OK || L.Lohkot.size() != 20000)
-            state.SkipWithError("file not read");
-        benchmark::DoNotOptimize(L);
-    }
-    lopuksi(state, tiedosto, huippu);
+    aja(state, [](const QByteArray &t) { return luettu(LueTikeXMLYleisesti(t, true)); });
 }
 BENCHMARK(BM_TikeXML_LueYleisesti)->Unit(benchmark::kMillisecond)->MinTime(2);
 
