@@ -5,6 +5,7 @@
 // file replacement (< 120 ms), and the heap an opened map holds: steady <= 70 bytes a vertex,
 // the peak while opening <= steady + the file's size.
 #include "bench_kartta.h"
+#include "bench_muisti.h"
 
 #include "model/vl_alustus.h"
 #include "model/vl_state.h"
@@ -179,17 +180,6 @@ size_t heapInUse()
     return m.uordblks + m.hblkhd;
 }
 
-// Resident size and its high-water mark, in bytes.
-size_t statusKb(const char *field)
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind(field, 0) == 0)
-            return size_t(std::stoull(line.substr(std::string(field).size()))) * 1024;
-    return 0;
-}
-
 // The heap an opened map holds afterwards (steady) and the most it took while opening (peak, by
 // the resident size's high-water mark), per vertex; the file's own size per vertex beside them.
 void BM_OpenMapMemory(benchmark::State &st)
@@ -205,15 +195,15 @@ void BM_OpenMapMemory(benchmark::State &st)
     for (auto _ : st) {
         malloc_trim(0);
         const size_t heap0 = heapInUse();
-        { std::ofstream("/proc/self/clear_refs") << "5"; } // restarts the high-water mark
-        const size_t rss0 = statusKb("VmRSS:");
+        vl_bench::aloitaHuippu();
+        const size_t rss0 = vl_bench::statusKb("VmRSS:");
         auto tasot = std::make_unique<TTasot>();
         g_Tasot = tasot.get();
         if (!tasot->Read_Kartta(tied))
             st.SkipWithError("map did not open");
         tasot->Read();
         const size_t heap1 = heapInUse();
-        const size_t hwm = statusKb("VmHWM:");
+        const size_t hwm = vl_bench::statusKb("VmHWM:");
         steady = double(heap1 - heap0) / pisteet;
         peak = double(hwm > rss0 ? hwm - rss0 : 0) / pisteet;
         g_Tasot = &k.tasot;

@@ -637,8 +637,11 @@ bool TKuvio::yhdista_PL_pisteet()
     TCData *a = firstArea();
     if (!a)
         return false;
+    // Changed only when a vertex moved: leaving editing must not ask to save an unchanged layer.
+    if (!a->yhdista_PL_pisteet())
+        return false;
     SetMuutos(true);
-    return a->yhdista_PL_pisteet();
+    return true;
 }
 
 bool TKuvio::PoistaTunnusPiste(QPoint P)

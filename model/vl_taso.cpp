@@ -277,12 +277,14 @@ void TTaso::ReadKuviot(bool uusi_taso)
     const QString paate = ylaPaate(Data.Tied);
     if (paate == QLatin1String(".V3T")) {
         const QString path = PaikallinenTied();
-        if (!QFileInfo(path).isFile())
-            return;
+        const QFileInfo fi(path);
+        if (!fi.exists() && !fi.isSymLink())
+            return; // a layer not saved yet
         if (uusi_taso)
             ClearPoints();
         QByteArray bytes;
-        if (!lueTiedosto(path, bytes)) {
+        // A folder or other non-file by the name cannot be read: told like an unreadable file.
+        if (!fi.isFile() || !lueTiedosto(path, bytes)) {
             // An unreadable file is treated as damaged: it is kept before any write replaces it.
             m_vauriotied = path;
             AskStreamFailureQuestion();

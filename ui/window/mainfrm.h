@@ -171,10 +171,18 @@ private:
     void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
     void TasoViewNimiPainettu(QTreeWidgetItem *rivi);
     void KarttaViewClick(QTreeWidgetItem *solmu);
-    // Ends the editing of layer taso, whichever way it ends (its name, its light, another layer
-    // taken into editing): base-parcel and forest-edge points joined, growth parcels and forest
-    // figures regenerated, the undo stack emptied, the tool pages back to the general ones.
-    void LopetaMuokkaus(int taso);
+    // How the editing of the edit layer ends.
+    enum class TMuokkauksenLoppu {
+        Nimi,       // a second click on its name
+        Valo,       // its light (hidden)
+        ToinenTaso, // another layer taken into editing or shown in its place
+    };
+    // Ends the editing of layer taso, one operation for every way: growth parcels and forest
+    // figures regenerated and the tool pages back to the general ones. By its name also the
+    // base-parcel and forest-edge points are joined and the undo stack is emptied; by the light
+    // or another layer the undo stack is emptied only when figures were regenerated (their undo
+    // items name the replaced figures).
+    void LopetaMuokkaus(int taso, TMuokkauksenLoppu tapa = TMuokkauksenLoppu::Nimi);
     // Ends editing and hides: other shown growth-parcel layers (kasvu), other shown
     // forest-figure layers (metsa), and ends the edit layer's editing (muokkaus); paitsi is kept.
     void LopetaTasojenMuokkaus(bool kasvu, bool metsa, bool muokkaus, int paitsi);
