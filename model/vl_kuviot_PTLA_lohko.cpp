@@ -523,7 +523,7 @@ bool TAreaData::yhdista_PL_pisteet()
         }
         bool kaukanaEteen = false;
         for (int j = 0; j < n; ++j) {
-            XYZ_Type &pj = PointList[size_t(j)];
+            const XYZ_Type pj = PointList[size_t(j)];
             if (j > i)
                 kaukanaEteen = kaukanaEteen || tasoEtaisyys(pj, pi) > 10;
             if (std::abs(i - j) < 4 || !(tasoEtaisyys(pi, pj) < 0.5L))
@@ -532,10 +532,8 @@ bool TAreaData::yhdista_PL_pisteet()
                 continue;
             const long double mx = (pi.X + pj.X) / 2;
             const long double my = (pi.Y + pj.Y) / 2;
-            pj.X = mx;
-            pj.Y = my;
-            PointList[size_t(i)].X = mx;
-            PointList[size_t(i)].Y = my;
+            PointList.AsetaXY(size_t(j), mx, my);
+            PointList.AsetaXY(size_t(i), mx, my);
         }
     }
     return true;

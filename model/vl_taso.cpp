@@ -61,6 +61,48 @@ bool lueTiedosto(const QString &path, QByteArray &out)
     out = f.readAll();
     return f.error() == QFileDevice::NoError;
 }
+
+// A file read whole into memory of its own, which is written by the read at once (no zeroing).
+struct TTiedostonTavut {
+    std::unique_ptr<char, void (*)(void *)> data{nullptr, std::free};
+    qsizetype size = 0;
+    QByteArray varalla; // a file that grew while it was read
+    const char *bytes() const { return varalla.isEmpty() ? data.get() : varalla.constData(); }
+    qsizetype koko() const { return varalla.isEmpty() ? size : varalla.size(); }
+};
+
+bool lueTiedosto(const QString &path, TTiedostonTavut &out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 koko = f.size();
+    if (koko <= 0 || koko > qint64(PTRDIFF_MAX / 2)) {
+        out.varalla = f.readAll();
+        return f.error() == QFileDevice::NoError;
+    }
+    out.data.reset(static_cast<char *>(vl::VaraaKirjoitettava(size_t(koko))));
+    if (!out.data)
+        return false;
+    qint64 luettu = 0;
+    while (luettu < koko) {
+        const qint64 n = f.read(out.data.get() + luettu, koko - luettu);
+        if (n <= 0)
+            break;
+        luettu += n;
+    }
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    out.size = qsizetype(luettu);
+    if (luettu == koko && !f.atEnd()) { // it grew: the rest too
+        const QByteArray loput = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return false;
+        out.varalla = QByteArray(out.data.get(), out.size) + loput;
+        out.data.reset();
+    }
+    return true;
+}
 } // namespace
 
 ITasoYlos &TasoYlos() { return g_ylos ? *g_ylos : g_oletusYlos; }
@@ -281,7 +323,7 @@ void TTaso::ReadKuviot(bool uusi_taso)
             return;
         if (uusi_taso)
             ClearPoints();
-        QByteArray bytes;
+        TTiedostonTavut bytes;
         if (!lueTiedosto(path, bytes)) {
             // An unreadable file is treated as damaged: it is kept before any write replaces it.
             m_vauriotied = path;
@@ -289,7 +331,7 @@ void TTaso::ReadKuviot(bool uusi_taso)
             return;
         }
         m_vauriotied.clear();
-        if (!LueTasoTiedosto(bytes))
+        if (!LueTasoTiedosto(bytes.bytes(), bytes.koko()))
             m_vauriotied = path;
     } else if (paate == QLatin1String(".BMP")) {
         lueKuva(false);
@@ -313,11 +355,29 @@ void TTaso::ReadKuviot(bool uusi_taso)
     }
 }
 
-bool TTaso::LueTasoTiedosto(const QByteArray &bytes)
+bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size)
 {
-    if (bytes.isEmpty())
+    if (size <= 0)
         return true;
-    TStreamReader r(bytes);
+    TStreamReader r(bytes, size);
+    // The vertices of the layer go into one block. A vertex takes 34 bytes there and at least
+    // 33 in the file, so the file's size (and a sixteenth) holds them; the rest is given back.
+    struct Lohko {
+        TTaso &taso;
+        TPisteLohkoTaytto taytto;
+        ~Lohko()
+        {
+            taytto.Valmis([this] {
+                for (const auto &k : taso.Kuviot)
+                    for (const auto &osa : k->Parts()) {
+                        if (TAreaData *a = osa->AsAreaData())
+                            taytto.Siirretty(a->PointList);
+                        else if (TPolyLineData *v = osa->AsPolyLineData())
+                            taytto.Siirretty(v->PointList);
+                    }
+            });
+        }
+    } lohko{*this, TPisteLohkoTaytto(size_t(size) + size_t(size) / 16)};
     try {
         TTasoTiedostoData h;
         r.ReadRootObject(h);

@@ -266,7 +266,8 @@ public:
 
     // The layer-file reader over bytes (also the fuzz entry point): figures appended, the header
     // applied; false when the bytes were not read whole (the question has then been asked).
-    bool LueTasoTiedosto(const QByteArray &bytes);
+    bool LueTasoTiedosto(const QByteArray &bytes) { return LueTasoTiedosto(bytes.constData(), bytes.size()); }
+    bool LueTasoTiedosto(const char *bytes, qsizetype size);
     // The shapefile reader over the main file's and the attribute file's bytes (attr may be
     // empty). Figures are replaced.
     void LueShape(const QByteArray &shp, const QByteArray &dbf, bool dbfOlemassa);

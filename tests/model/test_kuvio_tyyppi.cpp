@@ -276,7 +276,7 @@ TEST_F(KuvioTyyppiTest, LinePenWidthAndStyle)
 
 TEST_F(KuvioTyyppiTest, AreaPasses)
 {
-    TXYZLista pts = {xyz(0, 0), xyz(100, 0), xyz(100, 100), xyz(0, 100)};
+    TPisteLista pts = {xyz(0, 0), xyz(100, 0), xyz(100, 100), xyz(0, 100)};
     TAlueParam p;
     p.Color = clBlue;
     p.Lista = &pts;
@@ -305,7 +305,7 @@ TEST_F(KuvioTyyppiTest, AreaPasses)
     EXPECT_EQ(done.Brush, brushes.back());
 
     // No fixed buffer: a parcel of many thousand vertices is drawn whole.
-    TXYZLista big;
+    TPisteLista big;
     for (int i = 0; i < 5000; ++i)
         big.push_back(xyz(i % 300, i / 25));
     p.lista_set(&big);
@@ -331,7 +331,7 @@ TEST_F(KuvioTyyppiTest, RenderersRefuseParametersOfAnotherKind)
 
 TEST_F(KuvioTyyppiTest, ParameterCopies)
 {
-    TXYZLista l;
+    TPisteLista l;
     TAlueParam a, b;
     a.Color = clRed;
     a.Tyyppi = 999;
