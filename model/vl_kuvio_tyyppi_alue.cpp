@@ -119,7 +119,9 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
     AC.Pen.Style = psSolid;
     if (!param->Lista)
         return;
-    std::vector<QPoint> pts;
+    // The pixels go into room kept between calls (the canvas takes them as a span).
+    static thread_local std::vector<QPoint> pts;
+    pts.clear();
     pts.reserve(param->Lista->size());
     const TPisteLista &L = *param->Lista;
     if (const TState *st = g_State) {

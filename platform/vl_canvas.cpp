@@ -95,8 +95,8 @@ void TCanvas::PolygonFills(std::span<const QPoint> points, std::span<const TBrus
             first = i;
             break;
         }
-    std::vector<TBrush> kept;
-    kept.reserve(fills.size() - first);
+    static thread_local std::vector<TBrush> kept;
+    kept.clear();
     for (size_t i = first; i + 1 < fills.size(); ++i)
         if (!fills[i].Bitmap.isNull() || fills[i].Style != bsClear)
             kept.push_back(fills[i]);
@@ -104,6 +104,7 @@ void TCanvas::PolygonFills(std::span<const QPoint> points, std::span<const TBrus
     const TBrush last = fills.back();
     Brush = last;
     doPolygonFills(points, kept);
+    kept.clear(); // no picture stays held
     Brush = last;
 }
 
