@@ -19,6 +19,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 // ---- Upward calls ---------------------------------------------------------------------------
 
 namespace {
@@ -331,7 +335,7 @@ void TTaso::ReadKuviot(bool uusi_taso)
             return;
         }
         m_vauriotied.clear();
-        if (!LueTasoTiedosto(bytes.bytes(), bytes.koko()))
+        if (!LueTasoTiedosto(bytes.bytes(), bytes.koko(), bytes.data != nullptr))
             m_vauriotied = path;
     } else if (paate == QLatin1String(".BMP")) {
         lueKuva(false);
@@ -355,7 +359,7 @@ void TTaso::ReadKuviot(bool uusi_taso)
     }
 }
 
-bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size)
+bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois)
 {
     if (size <= 0)
         return true;
@@ -399,10 +403,21 @@ bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size)
             Data.Lukko = true;
             Data.Bitit |= Bitti_Lukko;
         }
+        uintptr_t annettu = 0; // bytes from the start whose pages were given back
         while (!r.AtEnd()) {
             auto k = std::make_unique<TKuvio>();
             r.ReadRootObject(*k);
             Kuviot.push_back(std::move(k));
+#if defined(__linux__) && defined(MADV_DONTNEED)
+            if (luetutPois && uintptr_t(r.Position()) - annettu >= (uintptr_t(4) << 20)) {
+                const uintptr_t sivu = 4096, alku = reinterpret_cast<uintptr_t>(bytes);
+                const uintptr_t a = (alku + annettu + sivu - 1) & ~(sivu - 1);
+                const uintptr_t b = (alku + uintptr_t(r.Position())) & ~(sivu - 1);
+                if (b > a)
+                    (void)madvise(reinterpret_cast<void *>(a), b - a, MADV_DONTNEED);
+                annettu = uintptr_t(r.Position());
+            }
+#endif
         }
     } catch (const EStreamError &e) {
         if (e.Kind() != TStreamErrorKind::StoppedAfterQuestion)
