@@ -524,7 +524,7 @@ bool TAreaData::yhdista_PL_pisteet()
         }
         bool kaukanaEteen = false;
         for (int j = 0; j < n; ++j) {
-            XYZ_Type &pj = PointList[size_t(j)];
+            const XYZ_Type pj = PointList[size_t(j)];
             if (j > i)
                 kaukanaEteen = kaukanaEteen || tasoEtaisyys(pj, pi) > 10;
             if (std::abs(i - j) < 4 || !(tasoEtaisyys(pi, pj) < 0.5L))
@@ -533,12 +533,10 @@ bool TAreaData::yhdista_PL_pisteet()
                 continue;
             const long double mx = (pi.X + pj.X) / 2;
             const long double my = (pi.Y + pj.Y) / 2;
-            XYZ_Type &vi = PointList[size_t(i)];
+            const XYZ_Type vi = PointList[size_t(i)];
             yhdistetty = yhdistetty || pj.X != mx || pj.Y != my || vi.X != mx || vi.Y != my;
-            pj.X = mx;
-            pj.Y = my;
-            PointList[size_t(i)].X = mx;
-            PointList[size_t(i)].Y = my;
+            PointList.AsetaXY(size_t(j), mx, my);
+            PointList.AsetaXY(size_t(i), mx, my);
         }
     }
     return yhdistetty;

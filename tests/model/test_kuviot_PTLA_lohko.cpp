@@ -143,7 +143,7 @@ TEST_F(PTLATest, GrowthAndAgencyParcelsKeepTheirStoredArea)
     TAreaData &a = alue(*k);
     a.SetAla(2.347L);
     EXPECT_EQ(a.AlaTeksti(), QStringLiteral("2.35"));
-    a.PointList[1].X += 50;
+    a.PointList.AsetaXY(1, a.PointList.X(1) + 50, a.PointList.Y(1));
     EXPECT_EQ(a.AlaTeksti(), QStringLiteral("2.35"));
 }
 

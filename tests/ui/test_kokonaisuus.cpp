@@ -64,7 +64,7 @@ std::unique_ptr<TKuvio> viiva(const QString &laji, std::initializer_list<XYZ_Typ
     auto k = std::make_unique<TKuvio>();
     k->KuvioTyyppi = laji;
     TCData *osa = nullptr;
-    TXYZLista *lista = nullptr;
+    TPisteLista *lista = nullptr;
     if (laji == QLatin1String("ALUE")) {
         auto *a = k->AddNew<TAreaData>();
         lista = &a->PointList;
