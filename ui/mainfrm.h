@@ -90,6 +90,15 @@ public:
     void TalletaKarttaClick();
     void TalletaAction();
     void PeruutaToiminnotClick();
+    // GPS files, GPX and text points ("Tuo &muista järjestelmistä", "Vie muihin järjestelmiin").
+    void LueGarminGPS1Click();
+    void LueMagellanGPSClick();
+    void LueGPSUtiedosto1Click();
+    void GPXlueClick();
+    void GPStiedosto1Click();
+    void LuepisteetTXTtiedostosta1Click();
+    void PisteidenLisausTiedostostaButtonClick();
+    void GPStestClick();
     // Records the map as the last one: [Polkuasetukset] "Kartta" of VL3_DIR's yhteiset.ini.
     void Talleta_Kartta_tiedosto(const QString &tied);
     // The kind text of a layer in the layer list (language of the program).
@@ -161,6 +170,7 @@ protected:
 private:
     void ViimeisteleLomake();
     void LiitaMuokkaaValikko();
+    void LiitaGPSKomennot();
     void RyhmaNappiPainettu(QToolButton *b, bool alhaalla);
     void MenuPageControlChange();
     void NaytaMittausOhje(bool ala);
