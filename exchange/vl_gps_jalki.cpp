@@ -290,9 +290,7 @@ int Gps_Siirra_Jalki(TTaso &T, const Tjalki &J)
     return 1;
 }
 
-namespace {
-
-void tiedota(int lkm, const char16_t *fi1, const char16_t *fi2, const char16_t *sv1, const char16_t *sv2)
+void Gps_Tiedota(int lkm, const char16_t *fi1, const char16_t *fi2, const char16_t *sv1, const char16_t *sv2)
 {
     if (lkm <= 0 || Kieli_Muu)
         return;
@@ -305,17 +303,15 @@ void tiedota(int lkm, const char16_t *fi1, const char16_t *fi2, const char16_t *
                    mtInformation, mbOK, 0);
 }
 
-} // namespace
-
 void Msg_Gps_Ohitetut(int lkm)
 {
-    tiedota(lkm, u" pistettä jätettiin pois,", u"koska niiden koordinaatit eivät olleet lukuja.",
+    Gps_Tiedota(lkm, u" pistettä jätettiin pois,", u"koska niiden koordinaatit eivät olleet lukuja.",
             u" punkter lämnades bort,", u"eftersom deras koordinater inte var tal.");
 }
 
 void Msg_Gps_Rajatut(int lkm)
 {
-    tiedota(lkm, u" pistettä oli muunnosalueen ulkopuolella (59°–70,5° N, 18,5°–32° E);",
+    Gps_Tiedota(lkm, u" pistettä oli muunnosalueen ulkopuolella (59°–70,5° N, 18,5°–32° E);",
             u"ne vietiin alueen reunalle.", u" punkter låg utanför omvandlingsområdet (59°–70,5° N, 18,5°–32° E);",
             u"de flyttades till områdets kant.");
 }

@@ -70,4 +70,7 @@ TKuvio *Gps_Uusi_Piste(TTaso &T, const XYZ_Type &P, const QString &tunnus);
 // third): points left out because their coordinates were no numbers, and points whose
 // position lay outside the conversion's box and was moved to its edge.
 void Msg_Gps_Ohitetut(int lkm);
+// An information message of a count: the count, the first line, a line break and the second
+// line, caption "Huomio" ("Obs" in Swedish); nothing for 0 or in the third language.
+void Gps_Tiedota(int lkm, const char16_t *fi1, const char16_t *fi2, const char16_t *sv1, const char16_t *sv2);
 void Msg_Gps_Rajatut(int lkm);

@@ -20,6 +20,30 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// What differs between the receivers' windows.
+struct TVastaanotin {
+    const char16_t *suodatin;
+    void (*vaaraTaso)();   // the edit layer is neither general nor soil analysis
+    void (*eiTiedosto)();  // the header test failed
+    void (*siirretty)(const QString &taso);
+    void (*peruttu)();
+};
+
+const TVastaanotin &vastaanotin(TGpsLaji laji)
+{
+    static const TVastaanotin garmin{u"Garmin GPS-tiedostot (*.TXT)|*.TXT", Msg_Garmin_Yleinen_Vilj, Msg_Ei_Garmin_TXT,
+                                     Msg_Garmin_Siirretty, Msg_Siirto_Peruttu};
+    static const TVastaanotin magellan{u"Magellan GPS-tiedostot (*.TXT)|*.TXT", Msg_Magellan_Yleinen_Vilj,
+                                       Msg_Ei_Magellan_TXT, Msg_Magellan_Siirretty, Msg_Siirto_Peruttu2};
+    static const TVastaanotin gpsu{u"GPSU-tiedostot (*.TXT)|*.TXT", Msg_GPSU_Yleinen_Vilj, Msg_Ei_GPSU_TXT,
+                                   Msg_GPSU_Siirretty, Msg_Siirto_Peruttu3};
+    return laji == TGpsLaji::Garmin ? garmin : laji == TGpsLaji::Magellan ? magellan : gpsu;
+}
+
+} // namespace
+
 Tvl_gps_lukuform::Tvl_gps_lukuform(TGpsLaji laji, QWidget *parent) : QDialog(parent), m_laji(laji)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -85,17 +109,7 @@ bool Tvl_gps_lukuform::HaeTaso()
     }
     if (!t->YN_NORM_KARTTA() && !t->YN_VILJ()) {
         Taso = -1;
-        switch (m_laji) {
-        case TGpsLaji::Garmin:
-            Msg_Garmin_Yleinen_Vilj();
-            break;
-        case TGpsLaji::Magellan:
-            Msg_Magellan_Yleinen_Vilj();
-            break;
-        case TGpsLaji::GPSU:
-            Msg_GPSU_Yleinen_Vilj();
-            break;
-        }
+        vastaanotin(m_laji).vaaraTaso();
         return false;
     }
     return true;
@@ -106,18 +120,7 @@ void Tvl_gps_lukuform::Button1Click()
     putsaa();
     if (!HaeTaso())
         return;
-    QString suodatin;
-    switch (m_laji) {
-    case TGpsLaji::Garmin:
-        suodatin = QStringLiteral("Garmin GPS-tiedostot (*.TXT)|*.TXT");
-        break;
-    case TGpsLaji::Magellan:
-        suodatin = QStringLiteral("Magellan GPS-tiedostot (*.TXT)|*.TXT");
-        break;
-    case TGpsLaji::GPSU:
-        suodatin = QStringLiteral("GPSU-tiedostot (*.TXT)|*.TXT");
-        break;
-    }
+    const QString suodatin = QString::fromUtf16(vastaanotin(m_laji).suodatin);
     const QString kansio = g_State && !g_State->Tila_DIR.isEmpty() ? vl::localPath(g_State->Tila_DIR) : QDir::homePath();
     const QString tied = vl::AvaaTiedostoDialogi(Kieli_Ruotsi ? QStringLiteral("Öppna") : QStringLiteral("Avaa"), kansio, suodatin);
     if (!tied.isEmpty())
@@ -138,17 +141,7 @@ bool Tvl_gps_lukuform::LueTiedosto(const QString &tied)
         StatusBar1->showMessage(tied);
     TGpsLuku L = LueGpsTiedosto(m_laji, tavut);
     if (!L.OK) {
-        switch (m_laji) {
-        case TGpsLaji::Garmin:
-            Msg_Ei_Garmin_TXT();
-            break;
-        case TGpsLaji::Magellan:
-            Msg_Ei_Magellan_TXT();
-            break;
-        case TGpsLaji::GPSU:
-            Msg_Ei_GPSU_TXT();
-            break;
-        }
+        vastaanotin(m_laji).eiTiedosto();
         return false;
     }
     jaljet = std::move(L.jaljet);
@@ -198,17 +191,7 @@ void Tvl_gps_lukuform::Button2Click()
     for (const Tjalki &J : jaljet) {
         if (Gps_JoSiirretty(*t, J, true, true)) {
             if (Msg_Siirretaanko_Uudelleen() != mrYes) {
-                switch (m_laji) {
-                case TGpsLaji::Garmin:
-                    Msg_Siirto_Peruttu();
-                    break;
-                case TGpsLaji::Magellan:
-                    Msg_Siirto_Peruttu2();
-                    break;
-                case TGpsLaji::GPSU:
-                    Msg_Siirto_Peruttu3();
-                    break;
-                }
+                vastaanotin(m_laji).peruttu();
                 return;
             }
             break;
@@ -221,18 +204,7 @@ void Tvl_gps_lukuform::Button2Click()
             SiirraRaide(J, true);
     }
     Valmis();
-    const QString nimi = t->Data.Nimi;
-    switch (m_laji) {
-    case TGpsLaji::Garmin:
-        Msg_Garmin_Siirretty(nimi);
-        break;
-    case TGpsLaji::Magellan:
-        Msg_Magellan_Siirretty(nimi);
-        break;
-    case TGpsLaji::GPSU:
-        Msg_GPSU_Siirretty(nimi);
-        break;
-    }
+    vastaanotin(m_laji).siirretty(t->Data.Nimi);
     PaivitaEsikatselu();
     accept();
 }

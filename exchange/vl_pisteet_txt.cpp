@@ -131,35 +131,18 @@ TTekstiSiirto SiirraTekstiPisteet(const TTekstiPisteet &L, TTaso &T)
     return S;
 }
 
-namespace {
-
-void yhteenveto(int lkm, const char16_t *fi1, const char16_t *fi2, const char16_t *sv1, const char16_t *sv2)
-{
-    if (lkm <= 0 || Kieli_Muu)
-        return;
-    const QString n = QString::number(lkm);
-    if (Kieli_Ruotsi)
-        MessageDlg(n + QString::fromUtf16(sv1) + QLatin1Char('\r') + QString::fromUtf16(sv2), QStringLiteral("Obs"),
-                   mtInformation, mbOK, 0);
-    else
-        MessageDlg(n + QString::fromUtf16(fi1) + QLatin1Char('\r') + QString::fromUtf16(fi2), QStringLiteral("Huomio"),
-                   mtInformation, mbOK, 0);
-}
-
-} // namespace
-
 void Msg_TekstiPisteet_Yhteenveto(const TTekstiSiirto &S, bool vilj)
 {
     if (vilj) {
-        yhteenveto(S.jatetyt, u" maanäytepistettä jätettiin lisäämättä tiedostosta,", u"koska ne olivat ennestään karttatasolla.",
+        Gps_Tiedota(S.jatetyt, u" maanäytepistettä jätettiin lisäämättä tiedostosta,", u"koska ne olivat ennestään karttatasolla.",
                    u" jordprovspunkten lades inte till i filen, för de fanns", u"sedan tidigare på kartnivån.");
-        yhteenveto(S.samaPaikka, u" maanäytepistettä lisättiin paikkaan,", u"jossa oli karttatasolla ennestään piste.",
+        Gps_Tiedota(S.samaPaikka, u" maanäytepistettä lisättiin paikkaan,", u"jossa oli karttatasolla ennestään piste.",
                    u" jordprovspunkten lades till på platsen där det,", u"sedan tidigare fanns en punkt på kartnivån.");
-        yhteenveto(S.samaNumero, u" maanäytepistettä lisättiin tiedostosta näytenumerolla,",
+        Gps_Tiedota(S.samaNumero, u" maanäytepistettä lisättiin tiedostosta näytenumerolla,",
                    u"joka on ennestään käytössä karttatasolla.", u" jordprovspunkten lades till filen med ett provnummer,",
                    u"som sedan tidigare finns i användning på kartnivån.");
     } else {
-        yhteenveto(S.samaPaikka, u" pistettä lisättiin paikkaan,", u"jossa oli karttatasolla ennestään piste.",
+        Gps_Tiedota(S.samaPaikka, u" pistettä lisättiin paikkaan,", u"jossa oli karttatasolla ennestään piste.",
                    u" punkten lades till på platsen, där det sedan", u"tidigare finns en punkt på kartnivån.");
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
@@ -300,4 +301,31 @@ TEST_F(GpsIkkunaTest, PreviewDrawsEveryGroupAfterASingleWaypoint)
     }
     EXPECT_EQ(kuva.pixelColor(100, 100), QColor(Qt::red)); // the track's diagonal
     EXPECT_EQ(kuva.pixelColor(2, 197), QColor(Qt::red));   // the waypoint's cross
+}
+
+// Captions follow the language when the window is shown; the third language keeps the designed ones.
+TEST_F(GpsIkkunaTest, CaptionsByLanguage)
+{
+    Tvl_garmin_gps_form g;
+    Tvl_magellan_gps_form m;
+    SetKieli(TKieli::Ruotsi);
+    g.show();
+    m.show();
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Flyttning av Garmin GPS-fil"));
+    EXPECT_EQ(g.jalkiLabel->text(), QStringLiteral("Track log"));
+    EXPECT_EQ(g.Button4->text(), QStringLiteral("Flytta till kartan"));
+    EXPECT_EQ(g.Button2->text(), QStringLiteral("Flytta allt till kartan"));
+    EXPECT_EQ(m.Button1->text(), QStringLiteral("Läs Magellan TXT-fil"));
+    EXPECT_TRUE(g.windowFlags() & Qt::WindowStaysOnTopHint);
+    g.hide();
+    m.hide();
+    SetKieli(TKieli::Muu);
+    Tvl_gpsu_form u;
+    u.show();
+    EXPECT_EQ(u.Button1->text(), QStringLiteral("Lue GPSU TXT-tiedosto"));
+    u.hide();
+    SetKieli(TKieli::Suomi);
+    g.show();
+    EXPECT_EQ(g.Button2->text(), QStringLiteral("Siirrä kaikki osiot kartalle"));
+    g.hide();
 }
