@@ -133,9 +133,10 @@ bool Tvl_gps_lukuform::LueTiedosto(const QString &tied)
     jaljet.clear();
     piirtoJalkitunnus.clear();
     QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > Gps_Tiedosto_Max)
+    if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray tavut = f.readAll();
+    // Far larger than any receiver's log: not read, and told as a file of another kind.
+    const QByteArray tavut = f.size() > Gps_Tiedosto_Max ? QByteArray() : f.readAll();
     FileName = tied;
     if (StatusBar1)
         StatusBar1->showMessage(tied);
