@@ -357,6 +357,10 @@ bool Tvl_gps_gpx_form::LueTiedosto(const QString &tied)
         Msg_Ei_GPX();
         return false;
     }
+    if (Gps_KarttaKKJ()) {
+        Msg_Ei_EUREF_FIN();
+        return false;
+    }
     if (GPX_Siirra(L, *t) > 0)
         t->SetMuutos();
     KarttaIkkuna().ZoomAll();

@@ -5,6 +5,7 @@
 #include "model/vl_kuviot.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_taso.h"
+#include "model/vl_tasot.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_format.h"
 #include "platform/vl_messagedlg.h"
@@ -288,6 +289,16 @@ int Gps_Siirra_Jalki(TTaso &T, const Tjalki &J)
     k->SetMuutos(true);
     T.AddKuvio(std::move(k));
     return 1;
+}
+
+bool Gps_KarttaKKJ()
+{
+    for (int i = 0; g_Tasot && i < g_Tasot->Count(); ++i) {
+        XYZ_Type Min, Max;
+        if (g_Tasot->Taso(i)->GetMinMaxXYZ(Min, Max) && Max.X > 2000000)
+            return true;
+    }
+    return false;
 }
 
 void Gps_Tiedota(int lkm, const char16_t *fi1, const char16_t *fi2, const char16_t *sv1, const char16_t *sv2)

@@ -66,6 +66,11 @@ TKuvio *Gps_Uusi_ViljPiste(TTaso &T, const XYZ_Type &P, const QString &numero, c
 // A general point at P with the default type and colour (appended to T).
 TKuvio *Gps_Uusi_Piste(TTaso &T, const XYZ_Type &P, const QString &tunnus);
 
+// True when a shown layer of the open map holds figures east of 2,000,000 m: a map in the KKJ
+// grid, whose eastings carry the zone's millions, where WGS84 points converted to ETRS-TM35FIN
+// would land some 3,000 km to the west.
+bool Gps_KarttaKKJ();
+
 // Information messages of the imports and the export in the current language (none in the
 // third): points left out because their coordinates were no numbers, and points whose
 // position lay outside the conversion's box and was moved to its edge.

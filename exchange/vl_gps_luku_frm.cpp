@@ -145,6 +145,10 @@ bool Tvl_gps_lukuform::LueTiedosto(const QString &tied)
         vastaanotin(m_laji).eiTiedosto();
         return false;
     }
+    if (m_laji == TGpsLaji::Magellan && Gps_KarttaKKJ()) {
+        Msg_Ei_EUREF_FIN();
+        return false;
+    }
     jaljet = std::move(L.jaljet);
     Nimet(L.nimet);
     Msg_Gps_Ohitetut(L.ohitetut);

@@ -5,6 +5,7 @@
 #include "exchange/vl_gps.h"
 #include "exchange/vl_gps_gpx_frm.h"
 #include "exchange/vl_gps_jalki.h"
+#include "exchange/vl_magellan_gps_frm.h"
 #include "model/vl_kuviot_PTLA.h"
 
 #include <QProcess>
@@ -270,4 +271,27 @@ TEST_F(GpxTest, ExportTellsPointsOutsideTheBoxAndAsksBeforeReplacingALongerName)
     EXPECT_EQ(f.readAll(), QByteArray("vanha"));
     ASSERT_EQ(viestit.count(), 1);
     EXPECT_TRUE(viestit.last().Msg.startsWith(QStringLiteral("Korvataanko tiedosto")));
+}
+
+// WGS84 points converted to ETRS-TM35FIN would land 3,000 km west of a map in the KKJ grid.
+TEST_F(GpxTest, ImportsInTmCoordinatesRefuseAMapInTheKkjGrid)
+{
+    TTaso *kkj = tasot->AddTaso(std::make_unique<TTaso>());
+    kkj->Data.Tyyppi = Taso_Yleinen;
+    kkj->Status = 1;
+    piste(*kkj, 3385000, 6675000, QStringLiteral("kkj"));
+    const QString gpxTied = kirjoita(QStringLiteral("a.gpx"), gpx("<wpt lat=\"60\" lon=\"27\"><name>a</name></wpt>"));
+    EXPECT_FALSE(vl_gps_gpx_form().LueTiedosto(gpxTied));
+    EXPECT_TRUE(taso->Kuviot.empty());
+    EXPECT_EQ(viestit.last().Msg, QStringLiteral("Kartta ei ole EUREF-FIN koordinaatistossa."));
+    // The Magellan reader the same; the KKJ readers (Garmin, GPS Utility) read on.
+    Tvl_magellan_gps_form m;
+    ASSERT_TRUE(m.HaeTaso());
+    EXPECT_FALSE(m.LueTiedosto(kirjoita(QStringLiteral("m.txt"), "$PMGNCMD\r\n$PMGNWPL,6128.997,N,02140.559,E\r\n")));
+    EXPECT_TRUE(m.jaljet.empty());
+    EXPECT_EQ(viestit.last().Msg, QStringLiteral("Kartta ei ole EUREF-FIN koordinaatistossa."));
+    // A hidden KKJ layer does not count.
+    kkj->Status = 0;
+    EXPECT_TRUE(vl_gps_gpx_form().LueTiedosto(gpxTied));
+    EXPECT_EQ(taso->Kuviot.size(), 1u);
 }
