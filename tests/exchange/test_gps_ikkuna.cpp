@@ -10,9 +10,9 @@
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
 #include "platform/vl_tiedostodlg.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_dialogisauma.h"
-#include "ui/vl_startup.h"
+#include "ui/window/mainfrm.h"
+#include "ui/dialogs/vl_dialogisauma.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include <QAction>
 #include <QLineEdit>

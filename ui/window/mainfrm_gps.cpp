@@ -1,5 +1,5 @@
 // The main window's GPS, GPX and text-point commands.
-#include "ui/mainfrm.h"
+#include "ui/window/mainfrm.h"
 
 #include "exchange/vl_garmin_gps_frm.h"
 #include "exchange/vl_gps_gpx_frm.h"
@@ -10,7 +10,7 @@
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
 #include "model/vl_viestit.h"
-#include "ui/vl_dialogisauma.h"
+#include "ui/dialogs/vl_dialogisauma.h"
 
 #include <QAction>
 #include <QPointer>
