@@ -134,6 +134,40 @@ TGpsLuku LueGarminGPS(const QByteArray &tavut)
     return L;
 }
 
+namespace {
+
+// The groups of a Magellan or GPS Utility file from line alku on: a run of lines beginning with
+// the waypoint prefix is the waypoint group, a run beginning with the track prefix a track;
+// piste reads a line's point (false: left out).
+template <class Piste>
+void lueRyhmat(const QStringList &R, qsizetype alku, const QString &wpt, const QString &trk, TGpsLuku &L, Piste piste)
+{
+    QString edellinen;
+    qsizetype i = alku;
+    while (i < R.size()) {
+        const bool w = R[i].startsWith(wpt);
+        if (!w && !R[i].startsWith(trk)) {
+            ++i;
+            continue;
+        }
+        const QString &etuliite = w ? wpt : trk;
+        Tjalki J;
+        J.tunnus = w ? Gps_Reittipisteet : raiteenNimi(edellinen);
+        for (; i < R.size() && R[i].startsWith(etuliite); ++i) {
+            long double X, Y;
+            if (piste(R[i], w, X, Y))
+                J.Lisaa(X, Y);
+            else
+                ++L.ohitetut;
+        }
+        edellinen = J.tunnus;
+        lisaaNimi(L, J.tunnus);
+        L.jaljet.push_back(std::move(J));
+    }
+}
+
+} // namespace
+
 TGpsLuku LueMagellanGPS(const QByteArray &tavut)
 {
     TGpsLuku L;
@@ -143,28 +177,8 @@ TGpsLuku LueMagellanGPS(const QByteArray &tavut)
     if (R.size() < 2 || !R[0].startsWith(QLatin1String("$PMGN")) || !R[1].startsWith(QLatin1String("$PMGN")))
         return L;
     L.OK = true;
-    QString edellinen;
-    qsizetype i = 0;
-    while (i < R.size()) {
-        const bool wpl = R[i].startsWith(QLatin1String("$PMGNWPL"));
-        if (!wpl && !R[i].startsWith(QLatin1String("$PMGNTRK"))) {
-            ++i;
-            continue;
-        }
-        const QLatin1String alku = wpl ? QLatin1String("$PMGNWPL") : QLatin1String("$PMGNTRK");
-        Tjalki J;
-        J.tunnus = wpl ? Gps_Reittipisteet : raiteenNimi(edellinen);
-        for (; i < R.size() && R[i].startsWith(alku); ++i) {
-            long double X, Y;
-            if (magellanPiste(R[i], X, Y))
-                J.Lisaa(X, Y);
-            else
-                ++L.ohitetut;
-        }
-        edellinen = J.tunnus;
-        lisaaNimi(L, J.tunnus);
-        L.jaljet.push_back(std::move(J));
-    }
+    lueRyhmat(R, 0, QStringLiteral("$PMGNWPL"), QStringLiteral("$PMGNTRK"), L,
+              [](const QString &rivi, bool, long double &X, long double &Y) { return magellanPiste(rivi, X, Y); });
     return L;
 }
 
@@ -177,23 +191,9 @@ TGpsLuku LueGPSU(const QByteArray &tavut)
     if (R.size() < 2 || !R[0].startsWith(QLatin1String("H  SOFTWARE")) || !R[1].startsWith(QLatin1String("I  GPSU")))
         return L;
     L.OK = true;
-    QString edellinen;
-    qsizetype i = 2;
-    while (i < R.size()) {
-        const bool w = R[i].startsWith(QLatin1Char('W'));
-        if (!w && !R[i].startsWith(QLatin1Char('T'))) {
-            ++i;
-            continue;
-        }
-        const QChar alku = w ? QLatin1Char('W') : QLatin1Char('T');
-        Tjalki J;
-        J.tunnus = w ? Gps_Reittipisteet : raiteenNimi(edellinen);
-        for (; i < R.size() && R[i].startsWith(alku); ++i)
-            lisaaMetrit(J, R[i].mid(w ? 11 : 2), L);
-        edellinen = J.tunnus;
-        lisaaNimi(L, J.tunnus);
-        L.jaljet.push_back(std::move(J));
-    }
+    lueRyhmat(R, 2, QStringLiteral("W"), QStringLiteral("T"), L, [](const QString &rivi, bool w, long double &X, long double &Y) {
+        return kaksiLukua(rivi.mid(w ? 11 : 2), X, Y);
+    });
     return L;
 }
 
