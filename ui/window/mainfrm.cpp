@@ -329,6 +329,7 @@ void TVL4::ViimeisteleLomake()
     StatusBarPanels[0]->setMinimumWidth(120);
 
     LiitaMuokkaaValikko();
+    LiitaGPSKomennot();
     TyokaluNapit = {
         LisaaPisteButton, LisaaViivaButton, LisaaAlueButton, LisaaTekstiButton, PKLUusiButton,
         PKLPL_to_KLButton, PMKMR_to_MKButton, PKLJakoButton, PMKJakoButton, PKLPoisViivaButton,

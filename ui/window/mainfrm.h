@@ -92,6 +92,15 @@ public:
     // launcher and the compass traverse, shown beside the main window.
     void VUNOohjelmisto1Click();
     void Kartoitus1Click();
+    // GPS files, GPX and text points ("Tuo &muista järjestelmistä", "Vie muihin järjestelmiin").
+    void LueGarminGPS1Click();
+    void LueMagellanGPSClick();
+    void LueGPSUtiedosto1Click();
+    void GPXlueClick();
+    void GPStiedosto1Click();
+    void LuepisteetTXTtiedostosta1Click();
+    void PisteidenLisausTiedostostaButtonClick();
+    void GPStestClick();
     // Records the map as the last one: [Polkuasetukset] "Kartta" of VL3_DIR's yhteiset.ini.
     void Talleta_Kartta_tiedosto(const QString &tied);
     // The kind text of a layer in the layer list (language of the program).
@@ -163,6 +172,7 @@ private:
     void TaytaOhjaimet();
     void ViimeisteleLomake();
     void LiitaMuokkaaValikko();
+    void LiitaGPSKomennot();
     void RyhmaNappiPainettu(QToolButton *b, bool alhaalla);
     void MenuPageControlChange();
     void NaytaMittausOhje(bool ala);
