@@ -1,6 +1,7 @@
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_asetukset.h"
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
@@ -71,6 +72,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     LiitaKarttaKomennot();
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
     FormCreate();
+    Liita_Asetuskomennot(*this); // the settings, calibration and window-size dialogs
 }
 
 TVL4::~TVL4()
@@ -829,13 +831,19 @@ void TVL4::ResetToolPages()
     MenuPageControl->setCurrentWidget(ZoomPage);
 }
 
-void TVL4::NaytaAsetukset()
+void TVL4::NaytaAsetukset(int sivu)
 {
-    // The settings dialog fills and reads the settings; on OK the captions follow the language.
-    if (Kieli_Suomi)
-        Tekstit_Suomeksi(*this);
-    else if (Kieli_Ruotsi)
-        Tekstit_Ruotsiksi(*this);
+    // On OK the captions follow the chosen language at once and the map panel is painted white;
+    // the map is repainted in every case.
+    ResetToolButton();
+    if (NaytaAsetusDialogi(*this, sivu)) {
+        if (Kieli_Suomi)
+            Tekstit_Suomeksi(*this);
+        else if (Kieli_Ruotsi)
+            Tekstit_Ruotsiksi(*this);
+        Aseta_Otsikko();
+        Kartta_panel->update();
+    }
     KarttaBox->Invalidate();
 }
 

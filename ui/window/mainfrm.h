@@ -121,7 +121,9 @@ public:
     bool TalletaKartta(bool vainOlemassa);
     // The open map or one of its layers has changes not written yet.
     static bool KarttaMuuttunut();
-    void NaytaAsetukset();
+    // The settings dialog on a page (0 the basic settings, 1 the sibling data); on OK the
+    // captions follow the chosen language at once; the map is repainted in every case.
+    void NaytaAsetukset(int sivu = 0);
     void FormCreate();
     void FormShow();
     void FormActivate();
