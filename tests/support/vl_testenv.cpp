@@ -82,7 +82,6 @@ void resetGlobals()
     InstallKarttaPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
-    KarttaKansioValinta = nullptr;
     TasojenHallinta = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
