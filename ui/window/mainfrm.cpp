@@ -2,6 +2,7 @@
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/mainfrm_asetukset.h"
+#include "ui/window/mainfrm_nakyma.h"
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
@@ -73,6 +74,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
     FormCreate();
     Liita_Asetuskomennot(*this); // the settings, calibration and window-size dialogs
+    Liita_Nakymakomennot(*this); // the overview map, docked or in its own window
 }
 
 TVL4::~TVL4()

@@ -7,6 +7,8 @@
 #include "ui/dialogs/vl_ikkunakoot_frm.h"
 #include "ui/dialogs/vl_mk_jana_frm.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_nakyma.h"
+#include "ui/dialogs/vl_nakymaFrm.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -32,6 +34,10 @@ void Liita_Asetuskomennot(TVL4 &w)
         p->KokoKartta_panel->setMinimumHeight(0);
         p->KokoKartta_panel->setFixedHeight(0);
         p->Split_KokoKartta_panel->SetKoko(0);
+        if (Tvl_nakymaForm *n = NakymaIkkuna(*p)) {
+            n->hide();
+            n->move(0, 0);
+        }
         Asetus_Nakyma_T = 0;
         Asetus_Nakyma_L = 0;
         p->Aseta_Vierityspalkit(true);
