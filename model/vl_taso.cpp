@@ -617,9 +617,10 @@ void TTaso::PMK_to_MK(TCanvas *C) { ::PMK_to_MK(*this, C); }
 
 bool TTaso::Talleta_shape_file()
 {
-    if (!TasoYlos().Talleta_shape_file(*this, Shape.ShapeType)) {
+    QString tied, syy;
+    if (!TasoYlos().Talleta_shape_file(*this, Shape.ShapeType, tied, syy)) {
         // Nothing was written (no writer, or it failed): the edits stay marked as unsaved.
-        VL_KirjoitusVirhe(PaikallinenTied(), QString());
+        VL_KirjoitusVirhe(tied.isEmpty() ? PaikallinenTied() : tied, syy);
         return false;
     }
     if (Data.Tyyppi == Taso_SHP)

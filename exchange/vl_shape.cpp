@@ -1,0 +1,309 @@
+#include "exchange/vl_shape.h"
+
+#include "model/vl_global.h"
+#include "model/vl_kuviot.h"
+#include "model/vl_kuviot_PTLA.h"
+#include "model/vl_state.h"
+#include "model/vl_taso.h"
+#include "platform/vl_codec.h"
+#include "platform/vl_format.h"
+#include "platform/vl_messagedlg.h"
+#include "platform/vl_paths.h"
+#include "platform/vl_tallennus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+QString Asetus_Shape_Kansio = QStringLiteral("c:\\X\\tmp\\shape\\");
+QString Asetus_Shapetesti_Kansio = QStringLiteral("c:\\tmp\\shapetest\\test\\");
+std::function<QDate()> Shape_Paivays;
+
+void ResetShapeAsetukset()
+{
+    Asetus_Shape_Kansio = QStringLiteral("c:\\X\\tmp\\shape\\");
+    Asetus_Shapetesti_Kansio = QStringLiteral("c:\\tmp\\shapetest\\test\\");
+    Shape_Paivays = nullptr;
+}
+
+namespace {
+
+std::vector<TDbfKentta> kentat(int32_t ShapeType)
+{
+    std::vector<TDbfKentta> k{TDbfKirjoittaja::Kentta("TYYPPI", 'C', 50, 0)};
+    const char *pisteet[] = {"X", "Y", "Z"};
+    const char *laatikko[] = {"MIN_X", "MIN_Y", "MAX_X", "MAX_Y"};
+    if (ShapeType == Shape_Point)
+        for (const char *n : pisteet)
+            k.push_back(TDbfKirjoittaja::Kentta(n, 'N', 12, 2));
+    else
+        for (const char *n : laatikko)
+            k.push_back(TDbfKirjoittaja::Kentta(n, 'N', 12, 2));
+    return k;
+}
+
+QDate paiva() { return Shape_Paivays ? Shape_Paivays() : QDate::currentDate(); }
+
+// An N field's text; a value that is not finite is null (blank).
+QByteArray numero(long double v)
+{
+    return std::isfinite(v) ? vl::toCp1252(FloatToText12(v)) : QByteArray();
+}
+
+QByteArray teksti(const QString &s) { return vl::toCp1252(s).left(50); }
+
+QString arvo(const TKuvio &k, int i) { return i < k.ShapeData.size() ? k.ShapeData[i] : QString(); }
+
+long double luku(const TKuvio &k, int i) { return TextToFloatOrZero(arvo(k, i).trimmed()); }
+
+TShapePiste piste(const XYZ_Type &p, bool etuliite)
+{
+    TShapePiste s;
+    if (etuliite) {
+        s.X = Shape_Etuliite(p.X, "24");
+        s.Y = Shape_Etuliite(p.Y, "67");
+    } else {
+        s.X = double(p.X);
+        s.Y = double(p.Y);
+    }
+    return s;
+}
+
+TShapeLaatikko laatikko(const std::vector<std::vector<TShapePiste>> &osat)
+{
+    TShapeLaatikko k;
+    k.Xmin = k.Ymin = 1e21;
+    k.Xmax = k.Ymax = -1e21;
+    for (const auto &o : osat)
+        for (const TShapePiste &p : o) {
+            k.Xmin = std::min(k.Xmin, p.X);
+            k.Ymin = std::min(k.Ymin, p.Y);
+            k.Xmax = std::max(k.Xmax, p.X);
+            k.Ymax = std::max(k.Ymax, p.Y);
+        }
+    return k;
+}
+
+// A ring as the format wants it: closed, with at least three distinct points; false otherwise.
+bool rengas(std::vector<TShapePiste> &r)
+{
+    std::set<std::pair<double, double>> eri;
+    for (const TShapePiste &p : r)
+        eri.insert({p.X, p.Y});
+    if (eri.size() < 3)
+        return false;
+    if (r.front().X != r.back().X || r.front().Y != r.back().Y)
+        r.push_back(r.front());
+    return true;
+}
+
+// Writes the files of one set; when one fails the ones written before it are put back.
+bool kirjoitaSarja(const TShapeSarja &s, TShapeTulos &tulos)
+{
+    struct Tiedosto {
+        QString polku;
+        QByteArray tavut;
+        bool oli = false;
+        QByteArray vanha;
+    };
+    std::vector<Tiedosto> t(4);
+    const char *paatteet[] = {".shp", ".shx", ".dbf", ".cpg"};
+    const QByteArray tavut[] = {s.Shp.Shp(), s.Shp.Shx(), s.Dbf.Tavut(), QByteArrayLiteral("1252")};
+    for (size_t i = 0; i < t.size(); ++i) {
+        t[i].polku = s.Runko + QLatin1String(paatteet[i]);
+        t[i].tavut = tavut[i];
+    }
+    for (Tiedosto &f : t) {
+        QFile vanha(f.polku);
+        f.oli = QFileInfo(f.polku).isFile() && vanha.open(QIODevice::ReadOnly);
+        if (f.oli)
+            f.vanha = vanha.readAll();
+    }
+    for (size_t i = 0; i < t.size(); ++i) {
+        QString syy;
+        if (vl::KirjoitaTiedosto(t[i].polku, t[i].tavut, &syy))
+            continue;
+        for (size_t j = 0; j < i; ++j) {
+            if (t[j].oli)
+                vl::KirjoitaTiedosto(t[j].polku, t[j].vanha);
+            else
+                QFile::remove(t[j].polku);
+        }
+        tulos.Ok = false;
+        tulos.VirheTied = t[i].polku;
+        tulos.Syy = syy;
+        return false;
+    }
+    ++tulos.Sarjoja;
+    return true;
+}
+
+// One set of one kind: points ("PISTE"), polylines ("VIIVA") or polygons ("ALUE").
+void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QString &kansio,
+                  const QString &nimi, TShapeTulos &tulos)
+{
+    TShapeSarja s = Shape_otsikko(ShapeType, kansio, nimi);
+    if (s.Runko.isEmpty())
+        return; // no folder: nothing is written
+    for (const auto &kp : Taso.Kuviot) {
+        const TKuvio &k = *kp;
+        if (k.GetHide())
+            continue;
+        const QByteArray tyyppi = etuliite ? teksti(arvo(k, 0)) : teksti(k.KuvioTunnus);
+        if (ShapeType == Shape_Point) {
+            if (!k.CheckKuvioTyyppi_PISTE())
+                continue;
+            const TPointData *p = nullptr;
+            for (const auto &osa : k.Parts())
+                if ((p = osa->AsPointData()) != nullptr)
+                    break;
+            if (!p)
+                continue;
+            const TShapePiste sp = piste(p->Param.XYZ, etuliite);
+            s.Shp.Piste(sp.X, sp.Y);
+            if (etuliite)
+                s.Dbf.Tietue({tyyppi, numero(Shape_Etuliite(luku(k, 1), "24")),
+                              numero(Shape_Etuliite(luku(k, 2), "67")), numero(luku(k, 3))});
+            else
+                s.Dbf.Tietue({tyyppi, numero(p->Param.XYZ.X), numero(p->Param.XYZ.Y), numero(p->Param.XYZ.Z)});
+            continue;
+        }
+        const bool viiva = ShapeType == Shape_PolyLine;
+        if (viiva ? !k.CheckKuvioTyyppi_VIIVA() : !k.CheckKuvioTyyppi_ALUE())
+            continue;
+        std::vector<std::vector<TShapePiste>> osat;
+        for (const auto &osa : k.Parts()) {
+            const TXYZLista *L = nullptr;
+            if (viiva) {
+                if (const TPolyLineData *v = osa->AsPolyLineData())
+                    L = &v->PointList;
+            } else if (const TAreaData *a = osa->AsAreaData()) {
+                L = &a->PointList;
+            }
+            if (!L || L->empty())
+                continue;
+            std::vector<TShapePiste> o;
+            o.reserve(L->size() + 1);
+            for (const XYZ_Type &p : *L)
+                o.push_back(piste(p, etuliite));
+            if (viiva ? o.size() < 2 : !rengas(o)) {
+                if (!viiva)
+                    ++tulos.Renkaita_pois;
+                continue;
+            }
+            osat.push_back(std::move(o));
+        }
+        if (osat.empty())
+            continue;
+        const TShapeLaatikko b = laatikko(osat);
+        s.Shp.Moni(b, osat);
+        s.Dbf.Tietue({tyyppi, numero(b.Xmin), numero(b.Ymin), numero(b.Xmax), numero(b.Ymax)});
+    }
+    kirjoitaSarja(s, tulos);
+}
+
+QString kansio(const QString &asetus)
+{
+    const QString k = vl::localPath(asetus);
+    return vl::folderExists(k) ? k : QString();
+}
+
+} // namespace
+
+TShapeSarja::TShapeSarja(int32_t tyyppi)
+    : ShapeType(tyyppi), Shp(tyyppi), Dbf(kentat(tyyppi), paiva(), Dbf_Koodisivu_1252)
+{
+}
+
+TShapeSarja Shape_otsikko(int32_t ShapeType, const QString &kansio, const QString &nimi)
+{
+    TShapeSarja s(ShapeType);
+    if (!kansio.isEmpty())
+        s.Runko = QDir(kansio).filePath(nimi);
+    return s;
+}
+
+QString Shape_Runko(const TTaso &Taso)
+{
+    const QString tied = g_State ? g_State->Tee_SHP_Tied(Taso.Data.Tied) : Taso.Data.Tied;
+    QString nimi = vl::extractFileName(tied);
+    const qsizetype piste = nimi.lastIndexOf(QLatin1Char('.'));
+    if (piste >= 0)
+        nimi.truncate(piste);
+    nimi = nimi.trimmed();
+    return nimi.isEmpty() ? QStringLiteral("taso") : nimi;
+}
+
+double Shape_Etuliite(long double v, const char *etuliite)
+{
+    if (!std::isfinite(v) || v < 0)
+        return 0;
+    long double tulos = 0;
+    if (!vl::parseFloat(QString::fromLatin1(etuliite) + vl::formatFixed(v, 2), tulos))
+        return 0;
+    const double d = double(tulos);
+    return std::isfinite(d) ? d : 0;
+}
+
+TShapeTulos Talleta_shape_pisteet(const TTaso &Taso)
+{
+    TShapeTulos t;
+    kirjoitaLaji(Taso, Shape_Point, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
+    return t;
+}
+
+TShapeTulos Talleta_shape_viivat(const TTaso &Taso)
+{
+    TShapeTulos t;
+    kirjoitaLaji(Taso, Shape_PolyLine, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
+    return t;
+}
+
+TShapeTulos Talleta_shape_alueet(const TTaso &Taso)
+{
+    TShapeTulos t;
+    kirjoitaLaji(Taso, Shape_Polygon, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
+    return t;
+}
+
+TShapeTulos Talleta_shape_testi(const TTaso &Taso)
+{
+    TShapeTulos t;
+    const QString k = kansio(Asetus_Shapetesti_Kansio);
+    const QString nimi = Shape_Runko(Taso);
+    kirjoitaLaji(Taso, Shape_Point, false, k, QStringLiteral("p_") + nimi, t);
+    if (t.Ok)
+        kirjoitaLaji(Taso, Shape_PolyLine, false, k, QStringLiteral("l_") + nimi, t);
+    if (t.Ok)
+        kirjoitaLaji(Taso, Shape_Polygon, false, k, QStringLiteral("a_") + nimi, t);
+    return t;
+}
+
+TShapeTulos Talleta_shape_file(const TTaso &Taso, int32_t ShapeType)
+{
+    TShapeTulos t;
+    switch (ShapeType) {
+    case Shape_Point: t = Talleta_shape_pisteet(Taso); break;
+    case Shape_PolyLine: t = Talleta_shape_viivat(Taso); break;
+    case Shape_Polygon: t = Talleta_shape_alueet(Taso); break;
+    default: t = Talleta_shape_testi(Taso); break;
+    }
+    if (t.Ok && t.Renkaita_pois > 0 && !Kieli_Muu) {
+        const QString n = QString::number(t.Renkaita_pois);
+        if (Kieli_Ruotsi)
+            MessageDlg(QStringLiteral("Nivån ") + Taso.Data.Nimi + QStringLiteral(" skrevs som shapefil.\r") + n
+                           + QStringLiteral(" områdesringar med färre än tre olika punkter lämnades bort."),
+                       QStringLiteral("Obs"), mtInformation, mbOK, 0);
+        else
+            MessageDlg(QStringLiteral("Taso ") + Taso.Data.Nimi + QStringLiteral(" talletettiin shapefile-tiedostoksi.\r")
+                           + n + QStringLiteral(" alueen rengasta, joissa on alle kolme eri pistettä, jätettiin pois."),
+                       QStringLiteral("Huomio"), mtInformation, mbOK, 0);
+    }
+    return t;
+}
