@@ -20,6 +20,7 @@
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
+#include "exchange/vl_shape.h"
 #include "ui/mainfrm_kartat.h"
 #include "ui/vl_linkki_ikkuna.h"
 #include "ui/vl_piirtotyokalut.h"
@@ -78,6 +79,7 @@ void resetGlobals()
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
     KarttaKansioValinta = nullptr;
+    ResetShapeAsetukset();
     TasojenHallinta = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
