@@ -200,7 +200,7 @@ TEST_F(ShapeKirjoitus, AttributeTextsAndNumbersThatDoNotFit)
 {
     TTaso *t = shapeTaso(QStringLiteral("p"), Shape_Point);
     TKuvio *k = t->AddKuvio(PisteKuvio(-5, 2e9));
-    k->ShapeData = {QStringLiteral("Pellon ääri ") + QString(60, QLatin1Char('x')), QStringLiteral("-5"),
+    k->ShapeData = {QStringLiteral("Pellon ä€ ") + QString(60, QLatin1Char('x')), QStringLiteral("-5"),
                     QStringLiteral("2000000000")}; // no Z value
     ASSERT_TRUE(Talleta_shape_file(*t, Shape_Point).Ok);
     const QByteArray shp = tiedosto(ulos, QStringLiteral("p.shp"));
@@ -209,8 +209,9 @@ TEST_F(ShapeKirjoitus, AttributeTextsAndNumbersThatDoNotFit)
     const QByteArray d = tiedosto(ulos, QStringLiteral("p.dbf"));
     const QByteArray rivi = d.mid(161, 87);
     ASSERT_EQ(rivi.size(), 87);
-    EXPECT_EQ(rivi.mid(1, 50), vl::toCp1252(QStringLiteral("Pellon ääri ") + QString(38, QLatin1Char('x'))));
-    EXPECT_EQ(uint8_t(rivi[8]), 0xE4); // ä in Windows-1252
+    EXPECT_EQ(rivi.mid(1, 50), vl::toCp1252(QStringLiteral("Pellon ä€ ") + QString(40, QLatin1Char('x'))));
+    EXPECT_EQ(uint8_t(rivi[8]), 0xE4); // ä and € in Windows-1252 (not the low byte of U+20AC)
+    EXPECT_EQ(uint8_t(rivi[9]), 0x80);
     EXPECT_EQ(rivi.mid(51, 12), QByteArray("        0.00"));
     EXPECT_EQ(rivi.mid(63, 12), QByteArray(12, ' ')); // 672000000000.00 is wider than the field
     EXPECT_EQ(rivi.mid(75, 12), QByteArray("        0.00"));

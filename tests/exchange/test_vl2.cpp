@@ -248,7 +248,7 @@ TEST_F(VanhaKartta, ConverterBranchWaitsForTheMarkerAndReadsItsOutput)
     // be read instead of the new one.
     ASSERT_TRUE(KirjoitaTiedosto(state->VL3_DIR + QStringLiteral("/tmp.vl_"), "x"));
     ASSERT_TRUE(KirjoitaTiedosto(state->VL3_DIR + QStringLiteral("/tmp.vl3"), "#_EOF_#\r\n"));
-    muunnin(QStringLiteral("echo \"$1|$2|$(pwd)\" > args.txt\nsleep 1\ncp '%1' tmp.vl3\ntouch tmp.vl_\nexec sleep 30")
+    muunnin(QStringLiteral("echo \"$1|$2|$(pwd)\" > args.txt\nsleep 2.5\ncp '%1' tmp.vl3\ntouch tmp.vl_\nexec sleep 30")
                 .arg(kiinnike("vl2_kartta.vl3")));
     valinta = dir + QStringLiteral("/Kartat/Pelto.vmr");
     QDir().mkpath(dir + QStringLiteral("/Kartat"));
