@@ -119,6 +119,12 @@ public:
         ++m_rivi;
         return r;
     }
+    // The next line without taking it (empty at the end).
+    QString Kurkista() const
+    {
+        TRivit kopio = *this;
+        return kopio.Rivi();
+    }
     void Ohita(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -231,20 +237,27 @@ private:
         return true;
     }
 
-    XYZ_Type xyz()
+    // The three coordinate lines of a point as read (first version).
+    XYZ_Type Lue_XYZ_versio1()
     {
         XYZ_Type p;
         p.X = TextToFloatOrZero(r.Rivi().trimmed());
         p.Y = TextToFloatOrZero(r.Rivi().trimmed());
         p.Z = TextToFloatOrZero(r.Rivi().trimmed());
-        if (m_versio == 2) {
-            p.X = VL2_X.Pura(p.X);
-            p.Y = VL2_Y.Pura(p.Y);
-            p.Z = VL2_Z.Pura(p.Z);
-        }
         otaHuomioon(p);
         return p;
     }
+    // The three coordinate lines of the second version, unscrambled.
+    XYZ_Type Lue_XYZ_versio2()
+    {
+        XYZ_Type p;
+        p.X = VL2_X.Pura(TextToFloatOrZero(r.Rivi().trimmed()));
+        p.Y = VL2_Y.Pura(TextToFloatOrZero(r.Rivi().trimmed()));
+        p.Z = VL2_Z.Pura(TextToFloatOrZero(r.Rivi().trimmed()));
+        otaHuomioon(p);
+        return p;
+    }
+    XYZ_Type xyz() { return m_versio == 2 ? Lue_XYZ_versio2() : Lue_XYZ_versio1(); }
 
     void otaHuomioon(const XYZ_Type &p)
     {
@@ -329,23 +342,14 @@ private:
         }
         TXYZLista L;
         for (;;) {
-            const QString x = r.Rivi();
-            if (r.Ohi() || x == QLatin1String("#_E_#"))
+            const QString x = r.Kurkista();
+            if (r.Loppu() || x == QLatin1String("#_E_#")) {
+                r.Rivi();
                 break;
-            const QString y = r.Rivi();
-            const QString z = r.Rivi();
+            }
+            const XYZ_Type p = xyz();
             if (r.Ohi())
                 break;
-            XYZ_Type p;
-            p.X = TextToFloatOrZero(x.trimmed());
-            p.Y = TextToFloatOrZero(y.trimmed());
-            p.Z = TextToFloatOrZero(z.trimmed());
-            if (m_versio == 2) {
-                p.X = VL2_X.Pura(p.X);
-                p.Y = VL2_Y.Pura(p.Y);
-                p.Z = VL2_Z.Pura(p.Z);
-            }
-            otaHuomioon(p);
             L.push_back(p);
         }
         if (L.empty())
