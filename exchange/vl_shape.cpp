@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -93,14 +92,34 @@ TShapeLaatikko laatikko(const std::vector<std::vector<TShapePiste>> &osat)
 // A ring as the format wants it: closed, with at least three distinct points; false otherwise.
 bool rengas(std::vector<TShapePiste> &r)
 {
-    std::set<std::pair<double, double>> eri;
-    for (const TShapePiste &p : r)
-        eri.insert({p.X, p.Y});
-    if (eri.size() < 3)
+    auto sama = [](const TShapePiste &a, const TShapePiste &b) { return a.X == b.X && a.Y == b.Y; };
+    const TShapePiste *b = nullptr;
+    bool kolmas = false;
+    for (const TShapePiste &p : r) {
+        if (sama(p, r.front()))
+            continue;
+        if (!b) {
+            b = &p;
+        } else if (!sama(p, *b)) {
+            kolmas = true;
+            break;
+        }
+    }
+    if (!kolmas)
         return false;
-    if (r.front().X != r.back().X || r.front().Y != r.back().Y)
+    if (!sama(r.front(), r.back()))
         r.push_back(r.front());
     return true;
+}
+
+// The prefixed value by the text rule: "24" and v in fixed notation with two decimals, read back.
+double etuliiteTekstina(long double v, const char *etuliite)
+{
+    long double tulos = 0;
+    if (!vl::parseFloat(QString::fromLatin1(etuliite) + vl::formatFixed(v, 2), tulos))
+        return 0;
+    const double d = double(tulos);
+    return std::isfinite(d) ? d : 0;
 }
 
 // Writes the files of one set; when one fails the ones written before it are put back.
@@ -244,11 +263,23 @@ double Shape_Etuliite(long double v, const char *etuliite)
 {
     if (!std::isfinite(v) || v < 0)
         return 0;
-    long double tulos = 0;
-    if (!vl::parseFloat(QString::fromLatin1(etuliite) + vl::formatFixed(v, 2), tulos))
-        return 0;
-    const double d = double(tulos);
-    return std::isfinite(d) ? d : 0;
+    // The same number without the texts: v in hundredths rounded to the nearest, the prefix's
+    // digits in front of it. Exact while the hundredths fit and v is not near a half-hundredth
+    // (where the text rule's 18 significant digits decide); otherwise the text rule itself.
+    const long double t = v * 100.0L;
+    if (t < 1e14L) {
+        const long double alas = std::floor(t);
+        const long double osa = t - alas;
+        if (std::fabs(osa - 0.5L) > 1e-3L) {
+            const int64_t R = int64_t(osa > 0.5L ? alas + 1 : alas);
+            int64_t kerroin = 1000; // one integer digit and two decimals
+            for (int64_t ehjat = R / 100; ehjat >= 10; ehjat /= 10)
+                kerroin *= 10;
+            const int64_t e = (etuliite[0] - '0') * 10 + (etuliite[1] - '0');
+            return double((long double)(e * kerroin + R) / 100.0L);
+        }
+    }
+    return etuliiteTekstina(v, etuliite);
 }
 
 TShapeTulos Talleta_shape_pisteet(const TTaso &Taso)

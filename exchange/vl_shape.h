@@ -50,7 +50,7 @@ TShapeSarja Shape_otsikko(int32_t ShapeType, const QString &kansio, const QStrin
 // The file name of the layer's source without its folder and extension ("taso" when nothing is
 // left): the output base name.
 QString Shape_Runko(const TTaso &Taso);
-// The value whose text is etuliite followed by v in fixed notation with two decimals; 0 for a
+// The value whose text is etuliite (two digits) followed by v in fixed notation with two decimals; 0 for a
 // negative or non-finite v (the prefixed text would be no number).
 double Shape_Etuliite(long double v, const char *etuliite);
 

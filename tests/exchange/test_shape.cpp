@@ -5,6 +5,7 @@
 
 #include "model/vl_shapefile.h"
 #include "platform/vl_codec.h"
+#include "platform/vl_format.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <random>
 
 using namespace vl_test;
 
@@ -215,6 +217,31 @@ TEST_F(ShapeKirjoitus, AttributeTextsAndNumbersThatDoNotFit)
     EXPECT_EQ(rivi.mid(51, 12), QByteArray("        0.00"));
     EXPECT_EQ(rivi.mid(63, 12), QByteArray(12, ' ')); // 672000000000.00 is wider than the field
     EXPECT_EQ(rivi.mid(75, 12), QByteArray("        0.00"));
+}
+
+// The prefixed number is the text "24" (or "67") and the value with two decimals, read back:
+// the fast arithmetic agrees with that rule everywhere, ties at half a hundredth included.
+TEST(ShapeEtuliite, AgreesWithTheTextRule)
+{
+    auto teksti = [](long double v, const char *e) {
+        long double t = 0;
+        EXPECT_TRUE(vl::parseFloat(QString::fromLatin1(e) + vl::formatFixed(v, 2), t));
+        return double(t);
+    };
+    std::mt19937_64 g(33);
+    std::vector<long double> arvot = {0, 0.004L, 0.005L, 0.015L, 1.005L, 2.675L, 9.995L, 99.995L, 123456.78L,
+                                      6712345.675L, 3400000, 7.2e6L, 999999999.995L, 1e12L, 123456789012.345L};
+    for (int i = 0; i < 20000; ++i) {
+        const int suuruus = int(g() % 13);
+        const long double v = std::ldexp((long double)(g() >> 11), -53) * std::pow(10.0L, suuruus);
+        arvot.push_back(v);
+        arvot.push_back(std::nearbyint(v * 200) / 200); // on a half-hundredth, as exactly as it goes
+    }
+    for (long double v : arvot)
+        for (const char *e : {"24", "67"})
+            ASSERT_EQ(Shape_Etuliite(v, e), teksti(v, e)) << double(v) << " " << e;
+    EXPECT_EQ(Shape_Etuliite(-0.001L, "24"), 0.0);
+    EXPECT_EQ(Shape_Etuliite(std::numeric_limits<long double>::quiet_NaN(), "24"), 0.0);
 }
 
 TEST_F(ShapeKirjoitus, MissingFolderWritesNothingAndAFailedFileKeepsTheEarlierSet)
