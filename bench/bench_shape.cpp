@@ -48,14 +48,12 @@ Ymparisto &ymparisto()
 void BM_ShapeKirjoitus(benchmark::State &state)
 {
     Ymparisto &y = ymparisto();
-    qint64 tavut = 0;
     for (auto _ : state) {
         const TShapeTulos t = Talleta_shape_alueet(*y.taso);
         if (!t.Ok || t.Sarjoja != 1)
             state.SkipWithError("the set was not written");
-        tavut = y.lue(".shp").size() + y.lue(".dbf").size();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * tavut);
+    state.SetBytesProcessed(int64_t(state.iterations()) * (y.lue(".shp").size() + y.lue(".dbf").size()));
 }
 BENCHMARK(BM_ShapeKirjoitus)->Unit(benchmark::kMillisecond)->MinTime(2);
 

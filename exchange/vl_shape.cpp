@@ -49,11 +49,21 @@ std::vector<TDbfKentta> kentat(int32_t ShapeType)
 
 QDate paiva() { return Shape_Paivays ? Shape_Paivays() : QDate::currentDate(); }
 
-// An N field's text; a value that is not finite is null (blank).
-QByteArray numero(long double v)
+// The hundredths of v rounded to the nearest, where that is what the fixed format's rule (18
+// significant digits, then halves away from zero) gives: |v| < 1e12 and not near a half-hundredth.
+bool sadasosat(long double v, int64_t &R)
 {
-    return std::isfinite(v) ? vl::toCp1252(FloatToText12(v)) : QByteArray();
+    const long double t = std::fabs(v) * 100.0L;
+    if (!(t < 1e14L))
+        return false;
+    const int64_t alas = int64_t(t);
+    const long double osa = t - (long double)alas;
+    if (std::fabs(osa - 0.5L) <= 1e-3L)
+        return false;
+    R = osa > 0.5L ? alas + 1 : alas;
+    return true;
 }
+
 
 QByteArray teksti(const QString &s) { return vl::toCp1252(s).left(50); }
 
@@ -187,10 +197,10 @@ void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QSt
             const TShapePiste sp = piste(p->Param.XYZ, etuliite);
             s.Shp.Piste(sp.X, sp.Y);
             if (etuliite)
-                s.Dbf.Tietue({tyyppi, numero(Shape_Etuliite(luku(k, 1), "24")),
-                              numero(Shape_Etuliite(luku(k, 2), "67")), numero(luku(k, 3))});
+                s.Dbf.Tietue({tyyppi, Shape_Numero(Shape_Etuliite(luku(k, 1), "24")),
+                              Shape_Numero(Shape_Etuliite(luku(k, 2), "67")), Shape_Numero(luku(k, 3))});
             else
-                s.Dbf.Tietue({tyyppi, numero(p->Param.XYZ.X), numero(p->Param.XYZ.Y), numero(p->Param.XYZ.Z)});
+                s.Dbf.Tietue({tyyppi, Shape_Numero(p->Param.XYZ.X), Shape_Numero(p->Param.XYZ.Y), Shape_Numero(p->Param.XYZ.Z)});
             continue;
         }
         const bool viiva = ShapeType == Shape_PolyLine;
@@ -222,7 +232,7 @@ void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QSt
             continue;
         const TShapeLaatikko b = laatikko(osat);
         s.Shp.Moni(b, osat);
-        s.Dbf.Tietue({tyyppi, numero(b.Xmin), numero(b.Ymin), numero(b.Xmax), numero(b.Ymax)});
+        s.Dbf.Tietue({tyyppi, Shape_Numero(b.Xmin), Shape_Numero(b.Ymin), Shape_Numero(b.Xmax), Shape_Numero(b.Ymax)});
     }
     kirjoitaSarja(s, tulos);
 }
@@ -266,20 +276,42 @@ double Shape_Etuliite(long double v, const char *etuliite)
     // The same number without the texts: v in hundredths rounded to the nearest, the prefix's
     // digits in front of it. Exact while the hundredths fit and v is not near a half-hundredth
     // (where the text rule's 18 significant digits decide); otherwise the text rule itself.
-    const long double t = v * 100.0L;
-    if (t < 1e14L) {
-        const long double alas = std::floor(t);
-        const long double osa = t - alas;
-        if (std::fabs(osa - 0.5L) > 1e-3L) {
-            const int64_t R = int64_t(osa > 0.5L ? alas + 1 : alas);
-            int64_t kerroin = 1000; // one integer digit and two decimals
-            for (int64_t ehjat = R / 100; ehjat >= 10; ehjat /= 10)
-                kerroin *= 10;
-            const int64_t e = (etuliite[0] - '0') * 10 + (etuliite[1] - '0');
-            return double((long double)(e * kerroin + R) / 100.0L);
-        }
+    int64_t R = 0;
+    if (sadasosat(v, R)) {
+        static constexpr int64_t kymmenet[] = {1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
+                                               100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
+                                               1000000000000LL, 10000000000000LL, 100000000000000LL,
+                                               1000000000000000LL};
+        int n = 0; // one integer digit and two decimals, then one more for each further digit
+        while (n < 12 && R >= kymmenet[n])
+            ++n;
+        const int64_t e = (etuliite[0] - '0') * 10 + (etuliite[1] - '0');
+        return double((long double)(e * kymmenet[n] + R) / 100.0L);
     }
     return etuliiteTekstina(v, etuliite);
+}
+
+QByteArray Shape_Numero(long double v)
+{
+    if (!std::isfinite(v))
+        return QByteArray();
+    int64_t R = 0;
+    if (!sadasosat(v, R))
+        return vl::toCp1252(FloatToText12(v));
+    char t[24];
+    int i = int(sizeof t);
+    t[--i] = char('0' + R % 10);
+    t[--i] = char('0' + R / 10 % 10);
+    t[--i] = '.';
+    int64_t ehjat = R / 100;
+    do {
+        t[--i] = char('0' + ehjat % 10);
+        ehjat /= 10;
+    } while (ehjat > 0);
+    if (v < 0 && R != 0)
+        t[--i] = '-';
+    QByteArray b(t + i, qsizetype(sizeof t) - i);
+    return b.size() < 12 ? b.rightJustified(12, ' ') : b;
 }
 
 TShapeTulos Talleta_shape_pisteet(const TTaso &Taso)

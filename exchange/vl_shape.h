@@ -54,6 +54,10 @@ QString Shape_Runko(const TTaso &Taso);
 // negative or non-finite v (the prefixed text would be no number).
 double Shape_Etuliite(long double v, const char *etuliite);
 
+// An N field's text: FloatToText12 of v (right-aligned in 12, two decimals; wider when it does
+// not fit); empty for a value that is not finite.
+QByteArray Shape_Numero(long double v);
+
 // The writers; each writes one set (the test writer three) and returns what it did.
 TShapeTulos Talleta_shape_pisteet(const TTaso &Taso);
 TShapeTulos Talleta_shape_viivat(const TTaso &Taso);

@@ -70,35 +70,22 @@ void LisaaBE32(QByteArray &b, int32_t v)
         b.append(char((u >> (8 * i)) & 0xff));
 }
 
+void SijoitaLEDouble(char *p, double v)
+{
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    for (int i = 0; i < 8; ++i)
+        p[i] = char((u >> (8 * i)) & 0xff);
+}
+
 void LisaaLEDouble(QByteArray &b, double v)
 {
-    uint64_t u;
-    std::memcpy(&u, &v, sizeof u);
-    for (int i = 0; i < 8; ++i)
-        b.append(char((u >> (8 * i)) & 0xff));
+    char t[8];
+    SijoitaLEDouble(t, v);
+    b.append(t, 8);
 }
 
-void AsetaLE32(QByteArray &b, qsizetype pos, int32_t v)
-{
-    const uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        b[pos + i] = char((u >> (8 * i)) & 0xff);
-}
 
-void AsetaBE32(QByteArray &b, qsizetype pos, int32_t v)
-{
-    const uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        b[pos + i] = char((u >> (8 * (3 - i))) & 0xff);
-}
-
-void AsetaLEDouble(QByteArray &b, qsizetype pos, double v)
-{
-    uint64_t u;
-    std::memcpy(&u, &v, sizeof u);
-    for (int i = 0; i < 8; ++i)
-        b[pos + i] = char((u >> (8 * i)) & 0xff);
-}
 
 // ---- Main and index files ----------------------------------------------------------------------
 
@@ -202,34 +189,38 @@ bool TShapeLukija::Seuraava(TShapeTietue &t)
     return true;
 }
 
-TShapeKirjoittaja::TShapeKirjoittaja(int32_t ShapeType) : m_tyyppi(ShapeType)
+TShapeKirjoittaja::TShapeKirjoittaja(int32_t ShapeType)
+    : m_tyyppi(ShapeType), m_shp(Shape_Otsikon_Koko, '\0'), m_shx(Shape_Otsikon_Koko, '\0')
 {
     m_laatikko.Xmin = m_laatikko.Ymin = 1e21;
     m_laatikko.Xmax = m_laatikko.Ymax = -1e21;
 }
 
-void TShapeKirjoittaja::tietue(const QByteArray &sisalto)
+char *TShapeKirjoittaja::tietue(qsizetype sisalto)
 {
-    const int32_t sanat = int32_t(sisalto.size() / 2);
-    LisaaBE32(m_shx, int32_t((Shape_Otsikon_Koko + m_shp.size()) / 2));
-    LisaaBE32(m_shx, sanat);
-    LisaaBE32(m_shp, ++m_numero);
-    LisaaBE32(m_shp, sanat);
-    m_shp.append(sisalto);
+    const int32_t sanat = int32_t(sisalto / 2);
+    const qsizetype x = m_shx.size();
+    m_shx.resize(x + 8);
+    SijoitaBE32(m_shx.data() + x, int32_t(m_shp.size() / 2));
+    SijoitaBE32(m_shx.data() + x + 4, sanat);
+    const qsizetype s = m_shp.size();
+    m_shp.resize(s + 8 + sisalto);
+    char *p = m_shp.data() + s;
+    SijoitaBE32(p, ++m_numero);
+    SijoitaBE32(p + 4, sanat);
+    return p + 8;
 }
 
 void TShapeKirjoittaja::Piste(double X, double Y)
 {
-    QByteArray c;
-    c.reserve(20);
-    LisaaLE32(c, Shape_Point);
-    LisaaLEDouble(c, X);
-    LisaaLEDouble(c, Y);
+    char *p = tietue(20);
+    SijoitaLE32(p, Shape_Point);
+    SijoitaLEDouble(p + 4, X);
+    SijoitaLEDouble(p + 12, Y);
     m_laatikko.Xmin = std::min(m_laatikko.Xmin, X);
     m_laatikko.Ymin = std::min(m_laatikko.Ymin, Y);
     m_laatikko.Xmax = std::max(m_laatikko.Xmax, X);
     m_laatikko.Ymax = std::max(m_laatikko.Ymax, Y);
-    tietue(c);
 }
 
 int32_t TShapeKirjoittaja::MoninPituus(const std::vector<std::vector<TShapePiste>> &osat)
@@ -242,43 +233,48 @@ int32_t TShapeKirjoittaja::MoninPituus(const std::vector<std::vector<TShapePiste
 
 void TShapeKirjoittaja::Moni(const TShapeLaatikko &k, const std::vector<std::vector<TShapePiste>> &osat)
 {
-    QByteArray c;
-    c.reserve(MoninPituus(osat) * 2);
-    LisaaLE32(c, m_tyyppi);
-    LisaaLEDouble(c, k.Xmin);
-    LisaaLEDouble(c, k.Ymin);
-    LisaaLEDouble(c, k.Xmax);
-    LisaaLEDouble(c, k.Ymax);
     int32_t pisteita = 0;
     for (const auto &o : osat)
         pisteita += int32_t(o.size());
-    LisaaLE32(c, int32_t(osat.size()));
-    LisaaLE32(c, pisteita);
+    char *p = tietue(qsizetype(MoninPituus(osat)) * 2);
+    SijoitaLE32(p, m_tyyppi);
+    SijoitaLEDouble(p + 4, k.Xmin);
+    SijoitaLEDouble(p + 12, k.Ymin);
+    SijoitaLEDouble(p + 20, k.Xmax);
+    SijoitaLEDouble(p + 28, k.Ymax);
+    SijoitaLE32(p + 36, int32_t(osat.size()));
+    SijoitaLE32(p + 40, pisteita);
+    p += 44;
     int32_t alku = 0;
     for (const auto &o : osat) {
-        LisaaLE32(c, alku);
+        SijoitaLE32(p, alku);
+        p += 4;
         alku += int32_t(o.size());
     }
     for (const auto &o : osat)
-        for (const TShapePiste &p : o) {
-            LisaaLEDouble(c, p.X);
-            LisaaLEDouble(c, p.Y);
+        for (const TShapePiste &q : o) {
+            SijoitaLEDouble(p, q.X);
+            SijoitaLEDouble(p + 8, q.Y);
+            p += 16;
         }
     m_laatikko.Xmin = std::min(m_laatikko.Xmin, k.Xmin);
     m_laatikko.Ymin = std::min(m_laatikko.Ymin, k.Ymin);
     m_laatikko.Xmax = std::max(m_laatikko.Xmax, k.Xmax);
     m_laatikko.Ymax = std::max(m_laatikko.Ymax, k.Ymax);
-    tietue(c);
 }
 
 QByteArray TShapeKirjoittaja::Shp() const
 {
-    return ShapeOtsikko(m_tyyppi, int32_t((Shape_Otsikon_Koko + m_shp.size()) / 2), m_laatikko) + m_shp;
+    const QByteArray h = ShapeOtsikko(m_tyyppi, int32_t(m_shp.size() / 2), m_laatikko);
+    std::memcpy(m_shp.data(), h.constData(), size_t(Shape_Otsikon_Koko));
+    return m_shp;
 }
 
 QByteArray TShapeKirjoittaja::Shx() const
 {
-    return ShapeOtsikko(m_tyyppi, int32_t((Shape_Otsikon_Koko + m_shx.size()) / 2), m_laatikko) + m_shx;
+    const QByteArray h = ShapeOtsikko(m_tyyppi, int32_t(m_shx.size() / 2), m_laatikko);
+    std::memcpy(m_shx.data(), h.constData(), size_t(Shape_Otsikon_Koko));
+    return m_shx;
 }
 
 // ---- Attribute file ---------------------------------------------------------------------------

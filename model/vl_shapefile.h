@@ -53,14 +53,25 @@ private:
     qsizetype m_pos = 0;
 };
 
+// Writes the value's bytes at p in the byte order named.
+inline void SijoitaLE32(char *p, int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((u >> (8 * i)) & 0xff);
+}
+inline void SijoitaBE32(char *p, int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((u >> (8 * (3 - i))) & 0xff);
+}
+void SijoitaLEDouble(char *p, double v);
+
 void LisaaLE16(QByteArray &b, uint16_t v);
 void LisaaLE32(QByteArray &b, int32_t v);
 void LisaaBE32(QByteArray &b, int32_t v);
 void LisaaLEDouble(QByteArray &b, double v);
-// Writes over four bytes at pos (the array must hold them).
-void AsetaLE32(QByteArray &b, qsizetype pos, int32_t v);
-void AsetaBE32(QByteArray &b, qsizetype pos, int32_t v);
-void AsetaLEDouble(QByteArray &b, qsizetype pos, double v);
 
 // ---- Main and index files ----------------------------------------------------------------------
 
@@ -135,12 +146,14 @@ public:
     static int32_t MoninPituus(const std::vector<std::vector<TShapePiste>> &osat);
 
 private:
-    void tietue(const QByteArray &sisalto);
+    // Room for the next record of the given content length in bytes, its header and index entry
+    // written; returns where the content goes.
+    char *tietue(qsizetype sisalto);
     int32_t m_tyyppi;
     int32_t m_numero = 0;
     TShapeLaatikko m_laatikko;
-    QByteArray m_shp; // records only
-    QByteArray m_shx;
+    mutable QByteArray m_shp; // the header's room, then the records; the header is written last
+    mutable QByteArray m_shx;
 };
 
 // ---- Attribute file ---------------------------------------------------------------------------

@@ -219,9 +219,10 @@ TEST_F(ShapeKirjoitus, AttributeTextsAndNumbersThatDoNotFit)
     EXPECT_EQ(rivi.mid(75, 12), QByteArray("        0.00"));
 }
 
-// The prefixed number is the text "24" (or "67") and the value with two decimals, read back:
-// the fast arithmetic agrees with that rule everywhere, ties at half a hundredth included.
-TEST(ShapeEtuliite, AgreesWithTheTextRule)
+// The prefixed number is the text "24" (or "67") and the value with two decimals, read back, and
+// an N field's text is FloatToText12: the fast arithmetic agrees with both rules everywhere,
+// ties at half a hundredth included.
+TEST(ShapeLuvut, PrefixAndFieldTextsAgreeWithTheTextRules)
 {
     auto teksti = [](long double v, const char *e) {
         long double t = 0;
@@ -237,9 +238,15 @@ TEST(ShapeEtuliite, AgreesWithTheTextRule)
         arvot.push_back(v);
         arvot.push_back(std::nearbyint(v * 200) / 200); // on a half-hundredth, as exactly as it goes
     }
-    for (long double v : arvot)
+    for (long double v : arvot) {
         for (const char *e : {"24", "67"})
             ASSERT_EQ(Shape_Etuliite(v, e), teksti(v, e)) << double(v) << " " << e;
+        // The attribute numbers likewise agree with the fixed format.
+        for (long double n : {v, -v, v * 1e6L})
+            ASSERT_EQ(Shape_Numero(n), FloatToText12(n).toLatin1()) << double(n);
+    }
+    EXPECT_EQ(Shape_Numero(-0.004L), QByteArray("        0.00"));
+    EXPECT_EQ(Shape_Numero(std::numeric_limits<long double>::infinity()), QByteArray());
     EXPECT_EQ(Shape_Etuliite(-0.001L, "24"), 0.0);
     EXPECT_EQ(Shape_Etuliite(std::numeric_limits<long double>::quiet_NaN(), "24"), 0.0);
 }
