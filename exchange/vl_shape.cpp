@@ -49,21 +49,22 @@ std::vector<TDbfKentta> kentat(int32_t ShapeType)
 
 QDate paiva() { return Shape_Paivays ? Shape_Paivays() : QDate::currentDate(); }
 
-// The hundredths of v rounded to the nearest, where that is what the fixed format's rule (18
-// significant digits, then halves away from zero) gives: |v| < 1e12 and not near a half-hundredth.
+// The hundredths of |v| rounded to the nearest, where that is what the fixed format's rule (18
+// significant digits, then halves away from zero) gives: |v| < 1e9, and not within 0.002 of a
+// half-hundredth, a margin far beyond the error of the double arithmetic here.
 bool sadasosat(long double v, int64_t &R)
 {
-    const long double t = std::fabs(v) * 100.0L;
-    if (!(t < 1e14L))
+    const long double a = std::fabs(v);
+    if (!(a < 1e9L))
         return false;
+    const double t = double(a) * 100.0;
     const int64_t alas = int64_t(t);
-    const long double osa = t - (long double)alas;
-    if (std::fabs(osa - 0.5L) <= 1e-3L)
+    const double osa = t - double(alas);
+    if (std::fabs(osa - 0.5) <= 2e-3)
         return false;
-    R = osa > 0.5L ? alas + 1 : alas;
+    R = osa > 0.5 ? alas + 1 : alas;
     return true;
 }
-
 
 QByteArray teksti(const QString &s) { return vl::toCp1252(s).left(50); }
 
@@ -84,52 +85,62 @@ TShapePiste piste(const XYZ_Type &p, bool etuliite)
     return s;
 }
 
-TShapeLaatikko laatikko(const std::vector<std::vector<TShapePiste>> &osat)
+TShapeLaatikko laatikko(const std::vector<TShapePiste> &pisteet)
 {
     TShapeLaatikko k;
     k.Xmin = k.Ymin = 1e21;
     k.Xmax = k.Ymax = -1e21;
-    for (const auto &o : osat)
-        for (const TShapePiste &p : o) {
-            k.Xmin = std::min(k.Xmin, p.X);
-            k.Ymin = std::min(k.Ymin, p.Y);
-            k.Xmax = std::max(k.Xmax, p.X);
-            k.Ymax = std::max(k.Ymax, p.Y);
-        }
+    for (const TShapePiste &p : pisteet) {
+        k.Xmin = std::min(k.Xmin, p.X);
+        k.Ymin = std::min(k.Ymin, p.Y);
+        k.Xmax = std::max(k.Xmax, p.X);
+        k.Ymax = std::max(k.Ymax, p.Y);
+    }
     return k;
 }
 
-// A ring as the format wants it: closed, with at least three distinct points; false otherwise.
-bool rengas(std::vector<TShapePiste> &r)
+// The vertex list of a polyline part (viiva) or an area part; null for a part of another kind.
+const TXYZLista *osanPisteet(const TCData &osa, bool viiva)
+{
+    if (viiva) {
+        const TPolyLineData *v = const_cast<TCData &>(osa).AsPolyLineData();
+        return v ? &v->PointList : nullptr;
+    }
+    const TAreaData *a = const_cast<TCData &>(osa).AsAreaData();
+    return a ? &a->PointList : nullptr;
+}
+
+// The ring from alku to the end of the points as the format wants it: closed, with at least
+// three distinct points; false otherwise.
+bool rengas(std::vector<TShapePiste> &r, size_t alku)
 {
     auto sama = [](const TShapePiste &a, const TShapePiste &b) { return a.X == b.X && a.Y == b.Y; };
+    const TShapePiste eka = r[alku];
     const TShapePiste *b = nullptr;
     bool kolmas = false;
-    for (const TShapePiste &p : r) {
-        if (sama(p, r.front()))
+    for (size_t i = alku + 1; i < r.size() && !kolmas; ++i) {
+        const TShapePiste &p = r[i];
+        if (sama(p, eka))
             continue;
-        if (!b) {
+        if (!b)
             b = &p;
-        } else if (!sama(p, *b)) {
-            kolmas = true;
-            break;
-        }
+        else
+            kolmas = !sama(p, *b);
     }
     if (!kolmas)
         return false;
-    if (!sama(r.front(), r.back()))
-        r.push_back(r.front());
+    if (!sama(eka, r.back()))
+        r.push_back(eka);
     return true;
 }
 
-// The prefixed value by the text rule: "24" and v in fixed notation with two decimals, read back.
+// The prefixed value by the text rule: "24" and v in fixed notation with two decimals, read back
+// as the nearest double.
 double etuliiteTekstina(long double v, const char *etuliite)
 {
-    long double tulos = 0;
-    if (!vl::parseFloat(QString::fromLatin1(etuliite) + vl::formatFixed(v, 2), tulos))
-        return 0;
-    const double d = double(tulos);
-    return std::isfinite(d) ? d : 0;
+    bool ok = false;
+    const double d = (QString::fromLatin1(etuliite) + vl::formatFixed(v, 2)).toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
 }
 
 // Writes the files of one set; when one fails the ones written before it are put back.
@@ -180,6 +191,17 @@ void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QSt
     TShapeSarja s = Shape_otsikko(ShapeType, kansio, nimi);
     if (s.Runko.isEmpty())
         return; // no folder: nothing is written
+    const bool viiva = ShapeType == Shape_PolyLine;
+    if (ShapeType != Shape_Point) {
+        qsizetype arvio = 0;
+        for (const auto &kp : Taso.Kuviot)
+            for (const auto &osa : kp->Parts())
+                if (const TXYZLista *L = osanPisteet(*osa, viiva))
+                    arvio += 20 + 16 * qsizetype(L->size());
+        s.Shp.Varaa(arvio + 52 * qsizetype(Taso.Kuviot.size()));
+    }
+    std::vector<TShapePiste> pisteet;
+    std::vector<int32_t> alut;
     for (const auto &kp : Taso.Kuviot) {
         const TKuvio &k = *kp;
         if (k.GetHide())
@@ -203,35 +225,29 @@ void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QSt
                 s.Dbf.Tietue({tyyppi, Shape_Numero(p->Param.XYZ.X), Shape_Numero(p->Param.XYZ.Y), Shape_Numero(p->Param.XYZ.Z)});
             continue;
         }
-        const bool viiva = ShapeType == Shape_PolyLine;
         if (viiva ? !k.CheckKuvioTyyppi_VIIVA() : !k.CheckKuvioTyyppi_ALUE())
             continue;
-        std::vector<std::vector<TShapePiste>> osat;
+        pisteet.clear();
+        alut.clear();
         for (const auto &osa : k.Parts()) {
-            const TXYZLista *L = nullptr;
-            if (viiva) {
-                if (const TPolyLineData *v = osa->AsPolyLineData())
-                    L = &v->PointList;
-            } else if (const TAreaData *a = osa->AsAreaData()) {
-                L = &a->PointList;
-            }
+            const TXYZLista *L = osanPisteet(*osa, viiva);
             if (!L || L->empty())
                 continue;
-            std::vector<TShapePiste> o;
-            o.reserve(L->size() + 1);
+            const size_t alku = pisteet.size();
             for (const XYZ_Type &p : *L)
-                o.push_back(piste(p, etuliite));
-            if (viiva ? o.size() < 2 : !rengas(o)) {
+                pisteet.push_back(piste(p, etuliite));
+            if (viiva ? L->size() < 2 : !rengas(pisteet, alku)) {
                 if (!viiva)
                     ++tulos.Renkaita_pois;
+                pisteet.resize(alku);
                 continue;
             }
-            osat.push_back(std::move(o));
+            alut.push_back(int32_t(alku));
         }
-        if (osat.empty())
+        if (alut.empty())
             continue;
-        const TShapeLaatikko b = laatikko(osat);
-        s.Shp.Moni(b, osat);
+        const TShapeLaatikko b = laatikko(pisteet);
+        s.Shp.Moni(b, pisteet, alut);
         s.Dbf.Tietue({tyyppi, Shape_Numero(b.Xmin), Shape_Numero(b.Ymin), Shape_Numero(b.Xmax), Shape_Numero(b.Ymax)});
     }
     kirjoitaSarja(s, tulos);
@@ -286,7 +302,7 @@ double Shape_Etuliite(long double v, const char *etuliite)
         while (n < 12 && R >= kymmenet[n])
             ++n;
         const int64_t e = (etuliite[0] - '0') * 10 + (etuliite[1] - '0');
-        return double((long double)(e * kymmenet[n] + R) / 100.0L);
+        return double(e * kymmenet[n] + R) / 100.0; // exact integer, one rounding: the nearest double
     }
     return etuliiteTekstina(v, etuliite);
 }

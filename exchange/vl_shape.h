@@ -50,8 +50,8 @@ TShapeSarja Shape_otsikko(int32_t ShapeType, const QString &kansio, const QStrin
 // The file name of the layer's source without its folder and extension ("taso" when nothing is
 // left): the output base name.
 QString Shape_Runko(const TTaso &Taso);
-// The value whose text is etuliite (two digits) followed by v in fixed notation with two decimals; 0 for a
-// negative or non-finite v (the prefixed text would be no number).
+// The nearest double to the number whose text is etuliite (two digits) followed by v in fixed
+// notation with two decimals; 0 for a negative or non-finite v (the text would be no number).
 double Shape_Etuliite(long double v, const char *etuliite);
 
 // An N field's text: FloatToText12 of v (right-aligned in 12, two decimals; wider when it does

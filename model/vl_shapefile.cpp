@@ -223,40 +223,32 @@ void TShapeKirjoittaja::Piste(double X, double Y)
     m_laatikko.Ymax = std::max(m_laatikko.Ymax, Y);
 }
 
-int32_t TShapeKirjoittaja::MoninPituus(const std::vector<std::vector<TShapePiste>> &osat)
+void TShapeKirjoittaja::Varaa(qsizetype tavut)
 {
-    int32_t n = 22;
-    for (const auto &o : osat)
-        n += 8 * int32_t(o.size()) + 2;
-    return n;
+    m_shp.reserve(m_shp.size() + tavut);
 }
 
-void TShapeKirjoittaja::Moni(const TShapeLaatikko &k, const std::vector<std::vector<TShapePiste>> &osat)
+void TShapeKirjoittaja::Moni(const TShapeLaatikko &k, const std::vector<TShapePiste> &pisteet,
+                             const std::vector<int32_t> &alut)
 {
-    int32_t pisteita = 0;
-    for (const auto &o : osat)
-        pisteita += int32_t(o.size());
-    char *p = tietue(qsizetype(MoninPituus(osat)) * 2);
+    char *p = tietue(qsizetype(MoninPituus(alut.size(), pisteet.size())) * 2);
     SijoitaLE32(p, m_tyyppi);
     SijoitaLEDouble(p + 4, k.Xmin);
     SijoitaLEDouble(p + 12, k.Ymin);
     SijoitaLEDouble(p + 20, k.Xmax);
     SijoitaLEDouble(p + 28, k.Ymax);
-    SijoitaLE32(p + 36, int32_t(osat.size()));
-    SijoitaLE32(p + 40, pisteita);
+    SijoitaLE32(p + 36, int32_t(alut.size()));
+    SijoitaLE32(p + 40, int32_t(pisteet.size()));
     p += 44;
-    int32_t alku = 0;
-    for (const auto &o : osat) {
-        SijoitaLE32(p, alku);
+    for (int32_t a : alut) {
+        SijoitaLE32(p, a);
         p += 4;
-        alku += int32_t(o.size());
     }
-    for (const auto &o : osat)
-        for (const TShapePiste &q : o) {
-            SijoitaLEDouble(p, q.X);
-            SijoitaLEDouble(p + 8, q.Y);
-            p += 16;
-        }
+    for (const TShapePiste &q : pisteet) {
+        SijoitaLEDouble(p, q.X);
+        SijoitaLEDouble(p + 8, q.Y);
+        p += 16;
+    }
     m_laatikko.Xmin = std::min(m_laatikko.Xmin, k.Xmin);
     m_laatikko.Ymin = std::min(m_laatikko.Ymin, k.Ymin);
     m_laatikko.Xmax = std::max(m_laatikko.Xmax, k.Xmax);

@@ -135,15 +135,19 @@ class TShapeKirjoittaja {
 public:
     explicit TShapeKirjoittaja(int32_t ShapeType);
     void Piste(double X, double Y);
-    // A polyline or polygon record of the given parts; the box is the record's own.
-    void Moni(const TShapeLaatikko &laatikko, const std::vector<std::vector<TShapePiste>> &osat);
+    // A polyline or polygon record: the points of every part in order, the start index of each
+    // part; the box is the record's own.
+    void Moni(const TShapeLaatikko &laatikko, const std::vector<TShapePiste> &pisteet,
+              const std::vector<int32_t> &alut);
+    // Room for records of about these many bytes in the main file (fewer reallocations).
+    void Varaa(qsizetype tavut);
     int32_t Tietueita() const { return m_numero; }
     const TShapeLaatikko &Laatikko() const { return m_laatikko; }
     // The finished files: the headers carry the lengths and the running box.
     QByteArray Shp() const;
     QByteArray Shx() const;
-    // Content length in words of a polyline/polygon record of these parts.
-    static int32_t MoninPituus(const std::vector<std::vector<TShapePiste>> &osat);
+    // Content length in words of a polyline/polygon record of that many parts and points.
+    static int32_t MoninPituus(size_t osia, size_t pisteita) { return int32_t(22 + 2 * osia + 8 * pisteita); }
 
 private:
     // Room for the next record of the given content length in bytes, its header and index entry

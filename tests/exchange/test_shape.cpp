@@ -219,15 +219,17 @@ TEST_F(ShapeKirjoitus, AttributeTextsAndNumbersThatDoNotFit)
     EXPECT_EQ(rivi.mid(75, 12), QByteArray("        0.00"));
 }
 
-// The prefixed number is the text "24" (or "67") and the value with two decimals, read back, and
+// The prefixed number is the text "24" (or "67") and the value with two decimals, read back as
+// the nearest double, and
 // an N field's text is FloatToText12: the fast arithmetic agrees with both rules everywhere,
 // ties at half a hundredth included.
 TEST(ShapeLuvut, PrefixAndFieldTextsAgreeWithTheTextRules)
 {
     auto teksti = [](long double v, const char *e) {
-        long double t = 0;
-        EXPECT_TRUE(vl::parseFloat(QString::fromLatin1(e) + vl::formatFixed(v, 2), t));
-        return double(t);
+        bool ok = false;
+        const double d = (QString::fromLatin1(e) + vl::formatFixed(v, 2)).toDouble(&ok);
+        EXPECT_TRUE(ok);
+        return d;
     };
     std::mt19937_64 g(33);
     std::vector<long double> arvot = {0, 0.004L, 0.005L, 0.015L, 1.005L, 2.675L, 9.995L, 99.995L, 123456.78L,
