@@ -52,12 +52,11 @@ QDate paiva() { return Shape_Paivays ? Shape_Paivays() : QDate::currentDate(); }
 // The hundredths of |v| rounded to the nearest, where that is what the fixed format's rule (18
 // significant digits, then halves away from zero) gives: |v| < 1e9, and not within 0.002 of a
 // half-hundredth, a margin far beyond the error of the double arithmetic here.
-bool sadasosat(long double v, int64_t &R)
+bool sadasosat(double a, int64_t &R)
 {
-    const long double a = std::fabs(v);
-    if (!(a < 1e9L))
+    if (!(a < 1e9))
         return false;
-    const double t = double(a) * 100.0;
+    const double t = a * 100.0;
     const int64_t alas = int64_t(t);
     const double osa = t - double(alas);
     if (std::fabs(osa - 0.5) <= 2e-3)
@@ -287,23 +286,23 @@ QString Shape_Runko(const TTaso &Taso)
 
 double Shape_Etuliite(long double v, const char *etuliite)
 {
-    if (!std::isfinite(v) || v < 0)
-        return 0;
     // The same number without the texts: v in hundredths rounded to the nearest, the prefix's
     // digits in front of it. Exact while the hundredths fit and v is not near a half-hundredth
     // (where the text rule's 18 significant digits decide); otherwise the text rule itself.
+    const double d = double(v);
     int64_t R = 0;
-    if (sadasosat(v, R)) {
+    if (d >= 0 && sadasosat(d, R)) {
         static constexpr int64_t kymmenet[] = {1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
                                                100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
-                                               1000000000000LL, 10000000000000LL, 100000000000000LL,
-                                               1000000000000000LL};
+                                               1000000000000LL};
         int n = 0; // one integer digit and two decimals, then one more for each further digit
-        while (n < 12 && R >= kymmenet[n])
+        while (n < 9 && R >= kymmenet[n])
             ++n;
         const int64_t e = (etuliite[0] - '0') * 10 + (etuliite[1] - '0');
         return double(e * kymmenet[n] + R) / 100.0; // exact integer, one rounding: the nearest double
     }
+    if (!std::isfinite(v) || v < 0)
+        return 0;
     return etuliiteTekstina(v, etuliite);
 }
 
@@ -312,7 +311,7 @@ QByteArray Shape_Numero(long double v)
     if (!std::isfinite(v))
         return QByteArray();
     int64_t R = 0;
-    if (!sadasosat(v, R))
+    if (!sadasosat(std::fabs(double(v)), R))
         return vl::toCp1252(FloatToText12(v));
     char t[24];
     int i = int(sizeof t);
