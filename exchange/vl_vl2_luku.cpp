@@ -165,11 +165,15 @@ QString pelkkaNimi(const QString &rivi)
     return puhdas;
 }
 
-// The name + ".V3T", or name + "_n.V3T" for the smallest n when another layer has it (case blind).
-QString vapaaNimi(const QString &nimi, QSet<QString> &kaytetyt)
+// The name + ".V3T", or name + "_n.V3T" for the smallest n when another layer has it (case
+// blind) or, once the map is known, a file of that name lies where the layer would be written.
+QString vapaaNimi(const QString &nimi, QSet<QString> &kaytetyt, bool tiedostot)
 {
+    auto vapaa = [&](const QString &e) {
+        return !kaytetyt.contains(e.toUpper()) && !(tiedostot && g_State && vl::fileExists(g_State->Tee_V3T_Tied(e)));
+    };
     QString ehdokas = nimi + QStringLiteral(".V3T");
-    for (int n = 1; kaytetyt.contains(ehdokas.toUpper()); ++n)
+    for (int n = 1; !vapaa(ehdokas); ++n)
         ehdokas = nimi + QLatin1Char('_') + QString::number(n) + QStringLiteral(".V3T");
     kaytetyt.insert(ehdokas.toUpper());
     return ehdokas;
@@ -189,7 +193,7 @@ public:
             auto t = std::make_unique<TTaso>();
             t->Status = 1;
             t->Data.Tyyppi = Taso_Yleinen;
-            t->Data.Tied = vapaaNimi(pelkkaNimi(tied), kaytetyt);
+            t->Data.Tied = vapaaNimi(pelkkaNimi(tied), kaytetyt, false);
             t->Data.Nimi = r.Rivi();
             QString kirjain = r.Rivi();
             if (kirjain.isEmpty())
@@ -444,6 +448,14 @@ void Vie_vanha_kartta(TVanhaKartta &kartta)
 {
     if (g_State)
         g_State->KarttaFile = QStringLiteral("UUSI");
+    // Where the new map's layers would be written, an existing file keeps its content: such a
+    // layer takes the next free name.
+    QSet<QString> kaytetyt;
+    for (auto &t : kartta.Tasot) {
+        const QString tied = t->Data.Tied;
+        const QString runko = tied.endsWith(QLatin1String(".V3T")) ? tied.chopped(4) : tied;
+        t->Data.Tied = vapaaNimi(runko, kaytetyt, true);
+    }
     if (g_Tasot) {
         for (auto &t : kartta.Tasot) {
             TTaso *taso = g_Tasot->AddTaso(std::move(t));

@@ -161,6 +161,17 @@ TEST_F(VanhaKartta, SecondVersionLayersFiguresCodesAndView)
     EXPECT_EQ(state->KS->WMinXYZ.Y, 6699980.0L);
 }
 
+TEST_F(VanhaKartta, ALayerFileAlreadyWhereTheNewMapsLayersGoIsNotTaken)
+{
+    // The imported map "UUSI" lies in the customer's folder until it is saved under a name.
+    ASSERT_TRUE(KirjoitaTiedosto(polku(QStringLiteral("pellot.vl2.v3t")), "toisen kartan taso"));
+    tasot->Clear();
+    ASSERT_TRUE(Lue_versio2_tiedosto(kiinnike("vl2_kartta.vl3")));
+    EXPECT_EQ(taso(0).Data.Tied, QStringLiteral("PELLOT.VL2_1.V3T"));
+    EXPECT_EQ(taso(1).Data.Tied, QStringLiteral("YLEINEN.VL2.V3T"));
+    EXPECT_EQ(LueTiedosto(polku(QStringLiteral("pellot.vl2.v3t"))), QByteArray("toisen kartan taso"));
+}
+
 TEST_F(VanhaKartta, FirstVersionSoilLayerKeepsCoordinatesAndAttributes)
 {
     tasot->Clear();
