@@ -27,8 +27,9 @@ constexpr int Shape_Otsikon_Koko = 100; // bytes, in both the main and the index
 
 // ---- Byte order --------------------------------------------------------------------------------
 
-// Reads values of explicit byte order from a byte array it does not own. Each read needs the
-// caller to have checked Jaljella() first; Siirry() may move anywhere (reads then need a check).
+// Reads values of explicit byte order from a byte array (a shared copy, so a temporary may be
+// given). Each read needs the caller to have checked Jaljella() first; Siirry() may move anywhere
+// (reads then need a check).
 class TTavuLukija {
 public:
     explicit TTavuLukija(const QByteArray &b) : m_b(b) {}
@@ -49,7 +50,7 @@ public:
     QByteArray Tavut(qsizetype n);
 
 private:
-    const QByteArray &m_b;
+    const QByteArray m_b;
     qsizetype m_pos = 0;
 };
 

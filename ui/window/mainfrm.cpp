@@ -1,6 +1,7 @@
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_vienti.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
@@ -68,6 +69,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     qApp->installEventFilter(this);
     LiitaKarttaKomennot();
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
+    Liita_Vientikomennot(*this); // older maps, shapefile export
     FormCreate();
 }
 
