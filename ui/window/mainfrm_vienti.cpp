@@ -14,7 +14,13 @@ namespace {
 class TVanhaKarttaIkkuna : public IVanhaKarttaIkkuna {
 public:
     explicit TVanhaKarttaIkkuna(TVL4 &w) : m_w(w) {}
-    int NaytaOdotus(QDialog &d) override { return vl::NaytaDialogi(d); }
+    int NaytaOdotus(QDialog &d) override
+    {
+        const int r = vl::NaytaDialogi(d);
+        m_w.raise(); // the program comes to the front again after the converter
+        m_w.activateWindow();
+        return r;
+    }
     void KarttaSuljetaan() override
     {
         if (g_Kartta)
