@@ -483,6 +483,7 @@ bool Lue_vanha_kartta_komento(int versio, IVanhaKarttaIkkuna &ikkuna)
     const QString tmp = QDir(vl3).filePath(QStringLiteral("tmp.vl3"));
     const QString merkki = QDir(vl3).filePath(QStringLiteral("tmp.vl_"));
     QString tied;
+    bool muunnettu = false;
     if (!g_State->SRK_DIR.isEmpty() && QFileInfo(muunnin).isFile()) {
         const QString nimi = vl::AvaaTiedostoDialogi(
             Kieli_Ruotsi ? QStringLiteral("Velmoras VMR-filer -> Velmora Pro")
@@ -499,12 +500,16 @@ bool Lue_vanha_kartta_komento(int versio, IVanhaKarttaIkkuna &ikkuna)
         poista(tmp);
         Tvl_odotaForm odota;
         odota.odota_tiedostoa = merkki;
-        // The copy found is started, with the chosen name as it is (case kept), in the program folder.
-        if (odota.Kaynnista(muunnin, {nimi, QStringLiteral("tmp.vl3")}, vl3))
+        // The copy found is started, with the chosen name as it is (case kept), in the program
+        // folder. A converter that cannot start here (a Windows program) is as good as missing.
+        if (odota.Kaynnista(muunnin, {nimi, QStringLiteral("tmp.vl3")}, vl3)) {
             ikkuna.NaytaOdotus(odota);
-        poista(merkki);
-        tied = tmp;
-    } else {
+            poista(merkki);
+            tied = tmp;
+            muunnettu = true;
+        }
+    }
+    if (!muunnettu) {
         Msg_VX_EXE_Puuttuu(g_State->SRK_DIR);
         const QString nimi = vl::AvaaTiedostoDialogi(QStringLiteral("Velmora Pro 2 -> 97"), kartat,
                                                      QStringLiteral("Velmora Pro 2 -> 3 siirto(*.VL3)|*.VL3"),
@@ -518,7 +523,7 @@ bool Lue_vanha_kartta_komento(int versio, IVanhaKarttaIkkuna &ikkuna)
     TVanhaKartta kartta;
     const bool luettu = lueTiedosto(tied, versio, kartta);
     bool tuotu = false;
-    if (luettu && g_Tasot->CanClose(false)) {
+    if (luettu && ikkuna.SaakoSulkea()) {
         ikkuna.KarttaSuljetaan();
         Tyhjenna_tasolista();
         Vie_vanha_kartta(kartta);

@@ -77,6 +77,8 @@ public:
     virtual ~IVanhaKarttaIkkuna() = default;
     // Shows the wait window modally (through the program's dialog seam); its result.
     virtual int NaytaOdotus(QDialog &d) = 0;
+    // The open map may go: its close question (which may save it) answered; false keeps it.
+    virtual bool SaakoSulkea() = 0;
     // The open map is about to be replaced (tools let go of its figures).
     virtual void KarttaSuljetaan() = 0;
     // A new map is in the layer list: the layer list refreshed, the view sized to the map

@@ -71,6 +71,7 @@ protected:
             kutsut << QStringLiteral("odota");
             return d.exec();
         }
+        bool SaakoSulkea() override { return g_Tasot->CanClose(false); }
         void KarttaSuljetaan() override { kutsut << QStringLiteral("suljetaan"); }
         void KarttaVaihtui() override { kutsut << QStringLiteral("vaihtui"); }
         void TalletaNimella() override { kutsut << QStringLiteral("nimella"); }
@@ -275,7 +276,7 @@ TEST_F(VanhaKartta, ConverterBranchWaitsForTheMarkerAndReadsItsOutput)
               (valinta + QStringLiteral("|tmp.vl3|") + QDir(state->VL3_DIR).canonicalPath()).toUtf8());
 }
 
-TEST_F(VanhaKartta, AConverterThatEndsWithoutOutputLeavesTheMapAsItWas)
+TEST_F(VanhaKartta, AConverterThatEndsWithoutOutputOrCannotStart)
 {
     msgs->setDefaultAnswer(mrOK);
     muunnin(QStringLiteral("exit 3"));
@@ -293,6 +294,24 @@ TEST_F(VanhaKartta, AConverterThatEndsWithoutOutputLeavesTheMapAsItWas)
     EXPECT_TRUE(ikkuna2.kutsut.isEmpty());
     ASSERT_EQ(msgs->count(), 1);
     EXPECT_TRUE(msgs->last().Msg.contains(QStringLiteral("välilyöntejä")));
+
+    // A converter that cannot start here (not a program of this system) is as good as missing:
+    // the user is told and the direct branch reads a transfer file.
+    ASSERT_TRUE(KirjoitaTiedosto(state->SRK_DIR + QStringLiteral("/vx.exe"), QByteArray("MZ\x90\0\3\0", 6)));
+    ikkuna2.kutsut.clear();
+    msgs->clear();
+    dialogit.clear();
+    valinta = dir + QStringLiteral("/Pelto.VMR");
+    vl::SetTiedostoDlgVastaaja([this](const vl::TTiedostoDlgKutsu &k) {
+        dialogit << k.Otsikko;
+        return dialogit.size() == 1 ? valinta : kiinnike("vl2_tyhja.vl3");
+    });
+    EXPECT_TRUE(Lue_vanha_kartta_komento(2, ikkuna2));
+    EXPECT_EQ(dialogit, QStringList({QStringLiteral("Velmoran VMR-tiedosto -> Velmora Pro"),
+                                     QStringLiteral("Velmora Pro 2 -> 97")}));
+    ASSERT_GE(msgs->count(), 1);
+    EXPECT_TRUE(msgs->calls()[0].Msg.startsWith(QStringLiteral("Ei löydy VX.EXE tiedostoa")));
+    EXPECT_EQ(ikkuna2.kutsut, QStringList({"suljetaan", "vaihtui", "nimella"}));
 }
 
 TEST_F(VanhaKartta, AnImportedMapIsChangedSoTheCloseQuestionOffersItWhole)

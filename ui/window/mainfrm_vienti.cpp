@@ -21,6 +21,12 @@ public:
         m_w.activateWindow();
         return r;
     }
+    bool SaakoSulkea() override
+    {
+        if (KarttaToiminnot.CanClose)
+            return KarttaToiminnot.CanClose(false);
+        return !g_Tasot || g_Tasot->CanClose(false);
+    }
     void KarttaSuljetaan() override
     {
         if (g_Kartta)
