@@ -2,6 +2,7 @@
 #include "ui/dialogs/vl_suojakaistaFrm.h"
 
 #include "exchange/vl_ShapeFrm.h"
+#include "exchange/vl_kar_kasittelyFrm.h"
 #include "exchange/vl_shape.h"
 
 #include "model/vl_state.h"
@@ -10,6 +11,7 @@
 #include "model/vl_viestit.h"
 #include "platform/vl_messagedlg.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_mittaukset.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
 #include "ui/print/vl_printFrm.h" // printing hook
@@ -100,8 +102,10 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     InstallTasoYlos(this);
     InstallAlueIkkuna(this);
     InstallPKLIkkuna(this);
-    if (w)
+    if (w) {
         AsennaTulostus(*w); // printing hook: print buttons and menu items
+        AsennaMittaukset(*w); // survey-file and DXF commands
+    }
 }
 
 TKytkenta::~TKytkenta()
@@ -212,6 +216,8 @@ void TKytkenta::EditMerkkiPois(int Taso)
     if (r && t)
         m_w->AsetaTasoRivi(r, t->Naytetty() ? 0 : 1, t->Lukossa() ? 5 : 2);
 }
+
+void TKytkenta::PiirraMittaukset(TCanvas &C) { KAR_Peite_Piirra(C); }
 
 bool TKytkenta::TunnusDialogi(QString &tunnus)
 {

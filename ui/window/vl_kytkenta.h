@@ -36,6 +36,7 @@ public:
     bool LisaaMRSivuNakyy() const override;
     void TalletusSivut() override;
     void EditMerkkiPois(int Taso) override;
+    void PiirraMittaukset(TCanvas &C) override;
     // The shapefile writer of exchange/vl_shape.
     bool Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy) override;
 
