@@ -1,6 +1,7 @@
 #include "exchange/vl_vl2_luku.h"
 
 #include "exchange/vl_odotaFrm.h"
+#include "exchange/vl_tuonti.h"
 #include "model/vl_kuviot.h"
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_state.h"
@@ -274,14 +275,6 @@ private:
         m_k.Koordinaatteja = true;
     }
 
-    std::unique_ptr<TKuvio> kuvio(const char *tyyppi, int32_t id)
-    {
-        auto k = std::make_unique<TKuvio>();
-        k->ID = id;
-        k->KuvioTyyppi = QString::fromUtf8(tyyppi);
-        return k;
-    }
-
     bool piste(TTaso &t)
     {
         const int rivi = r.RiviNo() + 3;
@@ -301,12 +294,8 @@ private:
                                   .arg(rivi);
             return false;
         }
-        auto k = kuvio("PISTE", id);
-        k->KuvioTunnus = tunnus;
-        auto *pd = k->AddNew<TPointData>();
-        pd->Param.Color = vari;
-        pd->Param.XYZ = p;
-        pd->type_set(tyyppi);
+        auto k = Tuonti_Piste(tunnus, p, vari, tyyppi);
+        k->kuvioID_set(id);
         t.AddKuvio(std::move(k));
         return true;
     }
@@ -321,11 +310,9 @@ private:
         const XYZ_Type p = xyz();
         if (r.Ohi())
             return;
-        auto k = kuvio("TEKSTI", id);
-        k->KuvioTunnus = tunnus;
-        auto *td = k->AddNew<TTextData>();
-        td->Text = teksti;
-        td->XYZ1 = p;
+        auto k = Tuonti_Teksti(teksti, p, 0, TTextData().Font);
+        k->kuvioID_set(id);
+        k->kuvioTunnus_set(tunnus);
         t.AddKuvio(std::move(k));
     }
 
@@ -359,24 +346,15 @@ private:
         if (L.empty())
             return; // a figure without points is not made
         if (!alue) {
-            auto k = kuvio("VIIVA", id);
-            k->KuvioTunnus = tunnus;
-            auto *v = k->AddNew<TPolyLineData>();
-            v->Param.KaksoisviivaLeveys = 0;
-            v->Param.ViivaKoko = 0;
-            v->Param.Color = vari;
-            v->type_set(Viivatyyppi_koodista(koodi));
-            v->PointList = std::move(L);
+            auto k = Tuonti_Viiva(tunnus, L, vari, Viivatyyppi_koodista(koodi)); // single line, size 0
+            k->kuvioID_set(id);
             t.AddKuvio(std::move(k));
             return;
         }
-        auto k = kuvio(t.YN_PL() ? "PERUSLOHKO" : "ALUE", id);
-        k->KuvioTunnus = tunnus;
+        auto k = Tuonti_Alue(t.YN_PL() ? QStringLiteral("PERUSLOHKO") : QStringLiteral("ALUE"), tunnus, L, vari,
+                             t.YN_PL() ? 1 : Aluetyyppi_koodista(koodi));
+        k->kuvioID_set(id);
         k->ShapeData = arvot;
-        auto *a = k->AddNew<TAreaData>();
-        a->Param.Color = vari;
-        a->type_set(t.YN_PL() ? 1 : Aluetyyppi_koodista(koodi));
-        a->PointList = std::move(L);
         t.AddKuvio(std::move(k));
     }
 
@@ -396,12 +374,12 @@ void kerro(const QString &fi, const QString &sv)
 // Reads and checks the file; false after telling the user.
 bool lueTiedosto(const QString &tied, int versio, TVanhaKartta &kartta)
 {
-    QFile f(tied);
-    if (!QFileInfo(tied).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > VL_Vanha_Kartta_Max) {
-        kerro(QStringLiteral("Tiedostoa ei voi lukea:\r") + tied, QStringLiteral("Filen kan inte läsas:\r") + tied);
+    QByteArray tavut;
+    QString syy;
+    if (!Tuonti_LueTiedosto(tied, VL_Vanha_Kartta_Max, tavut, syy)) {
+        kerro(syy + QLatin1Char('\r') + tied, syy + QLatin1Char('\r') + tied);
         return false;
     }
-    const QByteArray tavut = f.readAll();
     if (!Lue_vanha_kartta(tavut, versio, kartta)) {
         kerro(kartta.Virhe + QLatin1Char('\r') + tied, kartta.Virhe + QLatin1Char('\r') + tied);
         return false;
