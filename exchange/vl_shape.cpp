@@ -99,7 +99,7 @@ TShapeLaatikko laatikko(const std::vector<TShapePiste> &pisteet)
 }
 
 // The vertex list of a polyline part (viiva) or an area part; null for a part of another kind.
-const TXYZLista *osanPisteet(const TCData &osa, bool viiva)
+const TPisteLista *osanPisteet(const TCData &osa, bool viiva)
 {
     if (viiva) {
         const TPolyLineData *v = const_cast<TCData &>(osa).AsPolyLineData();
@@ -195,7 +195,7 @@ void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QSt
         qsizetype arvio = 0;
         for (const auto &kp : Taso.Kuviot)
             for (const auto &osa : kp->Parts())
-                if (const TXYZLista *L = osanPisteet(*osa, viiva))
+                if (const TPisteLista *L = osanPisteet(*osa, viiva))
                     arvio += 20 + 16 * qsizetype(L->size());
         s.Shp.Varaa(arvio + 52 * qsizetype(Taso.Kuviot.size()));
     }
@@ -229,12 +229,13 @@ void kirjoitaLaji(const TTaso &Taso, int32_t ShapeType, bool etuliite, const QSt
         pisteet.clear();
         alut.clear();
         for (const auto &osa : k.Parts()) {
-            const TXYZLista *L = osanPisteet(*osa, viiva);
+            const TPisteLista *L = osanPisteet(*osa, viiva);
             if (!L || L->empty())
                 continue;
             const size_t alku = pisteet.size();
-            for (const XYZ_Type &p : *L)
-                pisteet.push_back(piste(p, etuliite));
+            for (size_t i = 0; i < L->size(); ++i)
+                pisteet.push_back(etuliite ? TShapePiste{Shape_Etuliite(L->X(i), "24"), Shape_Etuliite(L->Y(i), "67")}
+                                           : TShapePiste{double(L->X(i)), double(L->Y(i))});
             if (viiva ? L->size() < 2 : !rengas(pisteet, alku)) {
                 if (!viiva)
                     ++tulos.Renkaita_pois;

@@ -18,8 +18,8 @@
 
 class TTaso;
 
-// The export folders (stored names, resolved on use). A folder that does not exist writes
-// nothing and tells nothing.
+// The export folders (stored names, resolved on use), [Setup] "ShapeHakemisto" and
+// "ShapeTestiHakemisto" of VL3.INI. A folder that does not exist writes nothing and tells nothing.
 extern QString Asetus_Shape_Kansio;      // the layer-kind writers: "c:\X\tmp\shape\"
 extern QString Asetus_Shapetesti_Kansio; // the test writer: "c:\tmp\shapetest\test\"
 // The date written into the attribute files; empty function = today.

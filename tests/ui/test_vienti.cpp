@@ -68,8 +68,9 @@ protected:
                      "/sarkamo\r\nKartta=" + kartta().toUtf8() + "\r\n");
         Ulos = Kansio + QStringLiteral("/shape");
         QDir().mkpath(Ulos);
-        Asetus_Shape_Kansio = Ulos;
-        Asetus_Shapetesti_Kansio = Ulos;
+        // The window reads the export folders from the settings file.
+        kirjoita(Kansio + QStringLiteral("/VL3.INI"),
+                 "[Setup]\r\nShapeHakemisto=" + Ulos.toUtf8() + "\r\nShapeTestiHakemisto=" + Ulos.toUtf8() + "\r\n");
         teeKartta();
         vl::SetTiedostoDlgVastaaja([this](const vl::TTiedostoDlgKutsu &k) {
             dialogit << k.Otsikko;
@@ -218,6 +219,22 @@ TEST_F(Vienti, TheOlderMapItemReadsTheMapIntoANewOneAndAsksForItsName)
     EXPECT_EQ(g_Tasot->Taso(1)->Kuviot.size(), 4u);
     EXPECT_FALSE(TVL4::KarttaMuuttunut());
     EXPECT_EQ(lue(kartta()), vanhaKartta); // the map that was open is as it was
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Vienti, TheExportFoldersAreSettingsWithTheProgramsFoldersAsDefaults)
+{
+    kirjoita(Kansio + QStringLiteral("/VL3.INI"), "[Setup]\r\n");
+    Lue_Asetukset_Tiedosto(Kansio);
+    EXPECT_EQ(Asetus_Shape_Kansio, QStringLiteral("c:\\X\\tmp\\shape\\"));
+    EXPECT_EQ(Asetus_Shapetesti_Kansio, QStringLiteral("c:\\tmp\\shapetest\\test\\"));
+    kirjoita(Kansio + QStringLiteral("/VL3.INI"), "[Setup]\r\nShapeHakemisto=/srv/vienti\r\nShapeTestiHakemisto=D:\\testi\r\n");
+    Lue_Asetukset_Tiedosto(Kansio);
+    EXPECT_EQ(Asetus_Shape_Kansio, QStringLiteral("/srv/vienti"));
+    EXPECT_EQ(Asetus_Shapetesti_Kansio, QStringLiteral("D:\\testi"));
 }
 
 } // namespace
