@@ -330,26 +330,21 @@ QByteArray Shape_Numero(long double v)
     return b.size() < 12 ? b.rightJustified(12, ' ') : b;
 }
 
-TShapeTulos Talleta_shape_pisteet(const TTaso &Taso)
+namespace {
+
+// A layer-kind writer: one prefixed set of one kind in the export folder.
+TShapeTulos kirjoitaOmaLaji(const TTaso &Taso, int32_t ShapeType)
 {
     TShapeTulos t;
-    kirjoitaLaji(Taso, Shape_Point, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
+    kirjoitaLaji(Taso, ShapeType, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
     return t;
 }
 
-TShapeTulos Talleta_shape_viivat(const TTaso &Taso)
-{
-    TShapeTulos t;
-    kirjoitaLaji(Taso, Shape_PolyLine, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
-    return t;
-}
+} // namespace
 
-TShapeTulos Talleta_shape_alueet(const TTaso &Taso)
-{
-    TShapeTulos t;
-    kirjoitaLaji(Taso, Shape_Polygon, true, kansio(Asetus_Shape_Kansio), Shape_Runko(Taso), t);
-    return t;
-}
+TShapeTulos Talleta_shape_pisteet(const TTaso &Taso) { return kirjoitaOmaLaji(Taso, Shape_Point); }
+TShapeTulos Talleta_shape_viivat(const TTaso &Taso) { return kirjoitaOmaLaji(Taso, Shape_PolyLine); }
+TShapeTulos Talleta_shape_alueet(const TTaso &Taso) { return kirjoitaOmaLaji(Taso, Shape_Polygon); }
 
 TShapeTulos Talleta_shape_testi(const TTaso &Taso)
 {
