@@ -356,6 +356,14 @@ TEST_F(SRtiedotTest, GoToSiblingButtonsAskWhetherTheMapMayBeLeft)
     ASSERT_EQ(linkki.Kutsut.size(), 1u);
     EXPECT_EQ(linkki.Kutsut[0].viesti, QStringLiteral("0"));
     KarttaToiminnot.CanClose = nullptr;
+
+    // The page's settings button sets the captions again and keeps the choice shown.
+    valitse(2);
+    linkki.Kutsut.clear();
+    W->ButtonLinkkiAsetukset->click();
+    EXPECT_EQ(W->ComboLinkki->currentIndex(), 2);
+    EXPECT_EQ(W->ComboLinkki->itemText(0), QStringLiteral("Ei mitään"));
+    EXPECT_TRUE(linkki.Kutsut.empty());
 }
 
 TEST_F(SRtiedotTest, InfoTabsResetAndTheLegendWindowPlacesItselfOnce)
