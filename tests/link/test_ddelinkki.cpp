@@ -264,6 +264,7 @@ TEST_F(LinkkiTest, CancelEndsTheWaitAfterTheQuestionAndKeepsTheFields)
     form->DDEviesti_sr_pa = QStringLiteral("vanha");
     viestit.answer({mrNo, mrYes});
     int painettu = 0;
+    QObject vartija; // the timers below go with the test body
     std::function<void()> paina = [&] {
         if (!form->Odottaa()) return;
         EXPECT_TRUE(form->isVisible());
@@ -271,9 +272,11 @@ TEST_F(LinkkiTest, CancelEndsTheWaitAfterTheQuestionAndKeepsTheFields)
         EXPECT_EQ(form->Label1->text(), u"Haetaan Sarkamon tietoja");
         ++painettu;
         QTest::mouseClick(form->Peruuta, Qt::LeftButton);
-        if (form->Odottaa()) QTimer::singleShot(50, paina);
+        // The wait ends only when the modal loop returns, so this may still be armed after the
+        // last click.
+        if (form->Odottaa()) QTimer::singleShot(50, &vartija, paina);
     };
-    QTimer::singleShot(100, paina);
+    QTimer::singleShot(100, &vartija, paina);
     sr(TDDEEvent::LISAAPERUSLOHKO);
     EXPECT_EQ(painettu, 2) << "No keeps the wait, Yes ends it";
     EXPECT_EQ(viestit.texts(), QStringList({QStringLiteral("Oletko varma ?"), QStringLiteral("Oletko varma ?")}));
@@ -290,13 +293,14 @@ TEST_F(LinkkiTest, EscapeAsksLikeTheCancelButton)
     taytaArgumentit(*form);
     viestit.answer({mrNo, mrYes});
     int painettu = 0;
+    QObject vartija; // the timers below go with the test body
     std::function<void()> paina = [&] {
         if (!form->Odottaa()) return;
         ++painettu;
         QTest::keyClick(form.get(), Qt::Key_Escape);
-        if (form->Odottaa()) QTimer::singleShot(50, paina);
+        if (form->Odottaa()) QTimer::singleShot(50, &vartija, paina);
     };
-    QTimer::singleShot(100, paina);
+    QTimer::singleShot(100, &vartija, paina);
     sr(TDDEEvent::LISAAPERUSLOHKO);
     EXPECT_EQ(painettu, 2) << "No keeps the wait, Yes ends it";
     EXPECT_EQ(viestit.texts(), QStringList({QStringLiteral("Oletko varma ?"), QStringLiteral("Oletko varma ?")}));
