@@ -2,10 +2,10 @@
 #include "model/vl_alustus.h"
 #include "model/vl_global.h"
 #include "platform/vl_singleinstance.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_linkki_ikkuna.h" // DDE link start-up hook
-#include "ui/vl_sovellus.h"
-#include "ui/vl_splash.h"
+#include "ui/window/mainfrm.h"
+#include "ui/window/vl_linkki_ikkuna.h" // DDE link start-up hook
+#include "ui/window/vl_sovellus.h"
+#include "ui/window/vl_splash.h"
 
 #include <QApplication>
 #include <QTimer>

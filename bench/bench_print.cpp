@@ -8,8 +8,8 @@
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
 #include "platform/vl_ini.h"
-#include "ui/vl_nimio.h"
-#include "ui/vl_printFrm.h"
+#include "ui/print/vl_nimio.h"
+#include "ui/print/vl_printFrm.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
-#include "ui/vl_startup.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include <QFont>
 

@@ -2,7 +2,7 @@
 // the KIR fields, never a crash; every coordinate drawn stays within the int range.
 #include "platform/vl_canvas.h"
 #include "platform/vl_codec.h"
-#include "ui/vl_nimio.h"
+#include "ui/print/vl_nimio.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 // The settings of VL3.INI: one program-wide variable per key, named after the key.
-// Filled at start by the settings reader (ui/vl_startup) and written back by the settings
+// Filled at start by the settings reader (ui/dialogs/vl_startup) and written back by the settings
 // dialogs, the window-size dialog, the print settings and the main window's close handler.
 // The initial values are the defaults of a missing key.
 #include <QFont>

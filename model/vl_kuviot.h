@@ -61,7 +61,7 @@ public:
     int32_t PPP_2 = 0;
     // The renderer of the part's symbol, line style or fill: not owned, a row of the renderer
     // table KuvioTyypit() (g_TKT, owned by the view controller, which is made before the first
-    // figure and freed after the last: ui/vl_ohjelmaoliot.h).
+    // figure and freed after the last: ui/window/vl_ohjelmaoliot.h).
     TKuvio_tyyppi *KT = nullptr;
     // True when created; cleared by the drawing tools while the figure is still being drawn.
     bool isMouseDraw_finish = true;

@@ -5,10 +5,10 @@
 
 #include "model/vl_viestit.h"
 #include "support/vl_fake_link.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_kartta.h"
-#include "ui/vl_linkki_ikkuna.h"
-#include "ui/vl_startup.h"
+#include "ui/window/mainfrm.h"
+#include "ui/view/vl_kartta.h"
+#include "ui/window/vl_linkki_ikkuna.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include <QApplication>
 #include <QKeyEvent>

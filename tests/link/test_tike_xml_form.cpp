@@ -11,9 +11,9 @@
 #include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
-#include "ui/vl_dialogisauma.h"
-#include "ui/vl_tike_xmlFrm.h"
-#include "ui/vl_tike_xml_tiedotFrm.h"
+#include "ui/dialogs/vl_dialogisauma.h"
+#include "ui/dialogs/vl_tike_xmlFrm.h"
+#include "ui/dialogs/vl_tike_xml_tiedotFrm.h"
 
 #include <QComboBox>
 #include <QFile>

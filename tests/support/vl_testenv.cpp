@@ -3,7 +3,7 @@
 #include "model/vl_alustus.h"
 
 #include "model/vl_asetukset.h"
-#include "ui/vl_startup.h"
+#include "ui/dialogs/vl_startup.h"
 #include "model/vl_global.h"
 #include "model/vl_stream.h"
 #include "model/vl_taso.h"
@@ -14,15 +14,16 @@
 #include "model/vl_viestit.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_kartta.h"
+#include "ui/window/mainfrm.h"
+#include "ui/view/vl_kartta.h"
 #include "platform/vl_tiedostodlg.h"
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
-#include "ui/mainfrm_kartat.h"
-#include "ui/vl_linkki_ikkuna.h"
-#include "ui/vl_piirtotyokalut.h"
+#include "ui/window/mainfrm_kartat.h"
+#include "ui/window/vl_linkki_ikkuna.h"
+#include "ui/tools/vl_karttapaaikkuna.h"
+#include "ui/tools/vl_piirtotyokalut.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -77,6 +78,7 @@ void resetGlobals()
     vl::SetTiedostoDlgVastaaja({});
     YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
     InstallLinkinPaaikkuna(nullptr);
+    InstallKarttaPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
     KarttaKansioValinta = nullptr;

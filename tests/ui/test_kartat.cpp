@@ -14,11 +14,11 @@
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_tiedostodlg.h"
-#include "ui/mainfrm.h"
-#include "ui/mainfrm_kartat.h"
-#include "ui/vl_dialogisauma.h"
-#include "ui/vl_startup.h"
-#include "ui/vl_tasotiedostot.h"
+#include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_kartat.h"
+#include "ui/dialogs/vl_dialogisauma.h"
+#include "ui/dialogs/vl_startup.h"
+#include "ui/window/vl_tasotiedostot.h"
 
 #include <QAction>
 #include <QApplication>

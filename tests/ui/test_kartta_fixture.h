@@ -12,10 +12,10 @@
 #include "model/vl_state.h"
 #include "model/vl_Undo.h"
 #include "platform/vl_keyboard.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_kartta.h"
-#include "ui/vl_startup.h"
-#include "ui/vl_tool.h"
+#include "ui/window/mainfrm.h"
+#include "ui/view/vl_kartta.h"
+#include "ui/dialogs/vl_startup.h"
+#include "ui/tools/vl_tool.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -10,8 +10,8 @@
 #include "model/vl_viestit.h"
 #include "platform/vl_dde.h"
 #include "support/vl_fake_link.h"
-#include "ui/vl_linkki_ikkuna.h"
-#include "ui/vl_tool.h"
+#include "ui/window/vl_linkki_ikkuna.h"
+#include "ui/tools/vl_tool.h"
 
 #include <QElapsedTimer>
 #include <QFile>

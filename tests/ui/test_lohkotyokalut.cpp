@@ -12,8 +12,8 @@
 #include "model/vl_peruskasvulohko.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
-#include "ui/vl_lohkotyokalut.h"
-#include "ui/vl_piirtotyokalut.h"
+#include "ui/tools/vl_lohkotyokalut.h"
+#include "ui/tools/vl_piirtotyokalut.h"
 
 #include <QLabel>
 #include <ostream>

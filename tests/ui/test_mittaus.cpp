@@ -3,7 +3,7 @@
 // measurements.
 #include "test_piirto_fixture.h"
 
-#include "ui/vl_mittaustyokalut.h"
+#include "ui/tools/vl_mittaustyokalut.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "model/vl_asetukset.h"
 #include "model/vl_ohjeet.h"
 #include "model/vl_viestit.h"
-#include "ui/mainfrm_kartat.h"
-#include "ui/vl_tyokalunapit.h"
+#include "ui/window/mainfrm_kartat.h"
+#include "ui/tools/vl_tyokalunapit.h"
 
 #include <QAction>
 #include <QLabel>

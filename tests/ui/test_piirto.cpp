@@ -8,10 +8,10 @@
 #include "model/vl_asetukset.h"
 #include "model/vl_peruskasvulohko.h"
 #include "model/vl_viestit.h"
-#include "ui/vl_TekstiMuokkausFrm.h"
-#include "ui/vl_piirtotyokalut.h"
-#include "ui/vl_tyokalunapit.h"
-#include "ui/vl_vilj_tunnusFrm.h"
+#include "ui/dialogs/vl_TekstiMuokkausFrm.h"
+#include "ui/tools/vl_piirtotyokalut.h"
+#include "ui/tools/vl_tyokalunapit.h"
+#include "ui/dialogs/vl_vilj_tunnusFrm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
 #include "model/vl_undo_kartta.h"
-#include "ui/vl_dialogisauma.h"
+#include "ui/dialogs/vl_dialogisauma.h"
 
 #include <QTreeWidget>
 

@@ -13,14 +13,14 @@
 #include "model/vl_tasot.h"
 #include "platform/vl_ini.h"
 #include "platform/vl_tiedostodlg.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_kartta.h"
-#include "ui/vl_nimio.h"
-#include "ui/vl_nimioeditFrm.h"
-#include "ui/vl_printFrm.h"
-#include "ui/vl_print_apu.h"
-#include "ui/vl_print_asetuksetFrm.h"
-#include "ui/vl_startup.h"
+#include "ui/window/mainfrm.h"
+#include "ui/view/vl_kartta.h"
+#include "ui/print/vl_nimio.h"
+#include "ui/print/vl_nimioeditFrm.h"
+#include "ui/print/vl_printFrm.h"
+#include "ui/print/vl_print_apu.h"
+#include "ui/print/vl_print_asetuksetFrm.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "support/vl_testenv.h"
 
 #include "platform/vl_canvas.h"
-#include "ui/vl_nimio.h"
-#include "ui/vl_print_apu.h"
+#include "ui/print/vl_nimio.h"
+#include "ui/print/vl_print_apu.h"
 
 #include <QDir>
 #include <QFile>

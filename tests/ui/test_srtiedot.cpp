@@ -9,7 +9,7 @@
 #include "platform/vl_dde.h"
 #include "support/vl_fake_link.h"
 #include "ui/dialogs/vl_Linkki_TulkkiFrm.h"
-#include "ui/vl_linkki_ikkuna.h"
+#include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/window/mainfrm_srtiedot.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // Start-up readers: yhteiset.ini, VL3.INI, last-map rules, tile-folder purge, command line,
 // the settings written at close.
-#include "ui/vl_startup.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"

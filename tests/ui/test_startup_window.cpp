@@ -5,9 +5,9 @@
 
 #include "model/vl_asetukset.h"
 #include "model/vl_state.h"
-#include "ui/mainfrm.h"
-#include "ui/vl_splash.h"
-#include "ui/vl_startup.h"
+#include "ui/window/mainfrm.h"
+#include "ui/window/vl_splash.h"
+#include "ui/dialogs/vl_startup.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -6,10 +6,10 @@
 #include "model/vl_hooks.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
-#include "ui/mainfrm.h"
-#include "ui/mainfrm_sivut.h"
+#include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_sivut.h"
 #include "ui/dialogs/vl_Linkki_TulkkiFrm.h"
-#include "ui/vl_kartta.h"
+#include "ui/view/vl_kartta.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

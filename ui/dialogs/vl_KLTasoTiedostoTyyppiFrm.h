@@ -1,0 +1,17 @@
+#pragma once
+// The cultivation-year dialog of a new map's growth-parcel layer.
+#include "ui_vl_KLTasoTiedostoTyyppiFrm.h"
+
+#include <QDialog>
+#include <QString>
+
+
+class Tvl_KLTasoTiedostoTyyppiform : public QDialog, public Ui::vl_KLTasoTiedostoTyyppiform {
+    Q_OBJECT
+public:
+    explicit Tvl_KLTasoTiedostoTyyppiform(QWidget *parent = nullptr);
+
+    // Shows the dialog modally through the dialog seam (ui/dialogs/vl_dialogisauma.h); on OK vuosi
+    // takes the year text.
+    static bool Kysy(QString &vuosi, QWidget *parent = nullptr);
+};

@@ -1,8 +1,0 @@
-#include "ui/vl_sovellus.h"
-
-#include "platform/vl_messagedlg.h"
-
-void AlustaSovellus()
-{
-    SetProgramTitle(Ohjelman_Nimi);
-}
