@@ -6,6 +6,7 @@
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_linkki_sr.h"
 #include "model/vl_hooks.h"
+#include "platform/vl_codec.h"
 #include "platform/vl_dde.h"
 #include "support/vl_fake_link.h"
 #include "ui/dialogs/vl_Linkki_TulkkiFrm.h"
@@ -480,4 +481,57 @@ TEST_F(SRtiedotSisarusTest, TheSiblingWritesTheFilesTheUserChoosesOneAndUndoGoes
     EXPECT_EQ(W->ComboLinkki->currentIndex(), 1);
     EXPECT_FALSE(YN_PAP_Naytto);
     EXPECT_NE(kartta().copy(650, 0, 150, 120), palkit.copy(650, 0, 150, 120));
+}
+
+TEST_F(SRtiedotTest, TheSiblingsBaseParcelListShowsItsParcelWithOneViewChange)
+{
+    FakeDDELinkki linkki;
+    const QString dat = tila + QStringLiteral("/srperuslohkot.dat");
+    auto kirjoita = [&](const QByteArray &rivit) {
+        QFile f(dat);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n2\r\n3\r\n4\r\n5\r\n" + rivit);
+    };
+    kirjoita(vl::toCp1252(QStringLiteral("9;FI9;Koti;1.00;käytössä;\r\n")));
+    W->KarttaBox->Invalidate();
+    flush();
+    ASSERT_EQ(W->ListLohkot->topLevelItemCount(), 1);
+    QTreeWidgetItem *rivi = W->ListLohkot->topLevelItem(0);
+    W->KarttaBox->Invalidate();
+    flush();
+    EXPECT_EQ(W->ListLohkot->topLevelItem(0), rivi); // an unchanged file is not read again
+
+    // A second figure of the same number (map 100..150 x 400..450).
+    auto toinen = std::make_unique<TKuvio>();
+    toinen->KuvioTyyppi = QStringLiteral("PERUSLOHKO");
+    toinen->KuvioLinkki = QStringLiteral("9");
+    auto *a = toinen->AddNew<TAreaData>();
+    for (QPoint p : {QPoint(100, 200), QPoint(150, 200), QPoint(150, 150), QPoint(100, 150)})
+        a->point_add(mp(p.x(), p.y()));
+    PL->AddKuvio(std::move(toinen));
+
+    const XYZ_Type min0 = g_State->KS->WMinXYZ;
+    const long double zoom0 = g_State->KS->WZoom;
+    const int undot = g_UndoStack.Count();
+    emit W->ListLohkot->itemClicked(rivi, 0);
+    // Both parcels (map 100..600 x 200..450) fill the view, then one step out: one view change.
+    ASSERT_EQ(g_UndoStack.Count(), undot + 1);
+    EXPECT_EQ(static_cast<const TKarttaUndoItem *>(g_UndoStack.Items(undot))->KarttaTool, udZoom);
+    const long double lev = g_State->KS->WkokoXY.x() / zoom();
+    EXPECT_NE(zoom(), zoom0);
+    EXPECT_LT(wmin().X, 100.0L);
+    EXPECT_GT(wmin().X + lev, 600.0L);
+    EXPECT_LT(lev, 1.3L * 500 * 1.01L); // the figures' width, one step out
+    g_UndoStack.Undo();
+    EXPECT_EQ(zoom(), zoom0);
+    EXPECT_EQ(wmin().X, min0.X);
+    EXPECT_EQ(wmin().Y, min0.Y);
+
+    // A changed file is read again; a header click asks the sibling to write it anew.
+    kirjoita(vl::toCp1252(QStringLiteral("9;FI9;Koti;1.00;käytössä;\r\n10;FI10;Niitty;2.00;käytössä;\r\n")));
+    W->KarttaBox->Invalidate();
+    flush();
+    EXPECT_EQ(W->ListLohkot->topLevelItemCount(), 2);
+    emit W->ListLohkot->header()->sectionClicked(1);
+    EXPECT_EQ(linkki.Nimet(), (QStringList{"OpenDDE", "SendDDE KIRJOITAPERUSLOHKOT"}));
 }

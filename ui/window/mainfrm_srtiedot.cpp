@@ -5,6 +5,7 @@
 #include "model/vl_global.h"
 #include "model/vl_hooks.h"
 #include "model/vl_state.h"
+#include "model/vl_kuviot.h"
 #include "model/vl_tasot.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_sivut.h"
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 using vl_mainfrm::aktivoiSivu;
 using vl_mainfrm::naytaValilehti;
@@ -91,6 +94,9 @@ TSRtiedot::TSRtiedot(TVL4 &ikkuna) : QObject(&ikkuna), w(ikkuna)
     w.LinkkiTulkkiView->header()->setSectionsClickable(true);
     connect(w.LinkkiTulkkiView->header(), &QHeaderView::sectionClicked, this, [this] { NaytaTulkkiIkkuna(); });
     w.Suunnittelu_Toteutunut_panel->hide();
+    connect(w.ListLohkot, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *r) { ListLohkotRivi(r); });
+    w.ListLohkot->header()->setSectionsClickable(true);
+    connect(w.ListLohkot->header(), &QHeaderView::sectionClicked, this, [this] { ListLohkotOtsikko(); });
 
     if (g_Kartta) {
         g_Kartta->Komennot.ResetLinkkiDataInfo = [this] { ResetLinkkiDataInfo(); };
@@ -538,6 +544,47 @@ void TSRtiedot::Siirry(bool metsa)
         DDELinkki().Aktivoi_HN(talleta);
     else
         DDELinkki().Aktivoi_SRK(talleta);
+}
+
+// ---- the sibling's base parcels ------------------------------------------------------------
+
+void TSRtiedot::ListLohkotRivi(QTreeWidgetItem *rivi)
+{
+    if (!rivi || !g_Tasot || !w.State || !w.State->KS)
+        return;
+    for (QWidget *p : {w.MittaData, w.PisteData, w.ViivaData, w.KasvuData})
+        naytaValilehti(p, false);
+    const QString nro = rivi->text(3);
+    std::vector<TKuvio *> kuviot;
+    g_Tasot->Hae_PL_Kuviot(kuviot);
+    // One view over every figure of the number, and one undo item.
+    XYZ_Type mn{1e31L, 1e31L, 0, 0}, mx{-1e31L, -1e31L, 0, 0};
+    bool loytyi = false;
+    for (const TKuvio *k : kuviot) {
+        if (!k || k->GetHide() || nro.isEmpty() || k->kuvioLinkki_get() != nro)
+            continue;
+        loytyi = true;
+        mn.X = std::min(mn.X, k->GetMinXYZ().X);
+        mn.Y = std::min(mn.Y, k->GetMinXYZ().Y);
+        mx.X = std::max(mx.X, k->GetMaxXYZ().X);
+        mx.Y = std::max(mx.Y, k->GetMaxXYZ().Y);
+    }
+    if (!loytyi)
+        return;
+    TKarttaState &ks = *w.State->KS;
+    const XYZ_Type min0 = ks.WMinXYZ;
+    const long double zoom0 = ks.WZoom;
+    w.State->ZoomAll(mn, mx);
+    w.State->Zoom_P(0);
+    w.KarttaBox->Invalidate();
+    g_UndoStack.Submit(std::make_unique<TKarttaZoom2UndoItem>(min0, zoom0, ks.WMinXYZ, ks.WZoom, udZoom));
+}
+
+void TSRtiedot::ListLohkotOtsikko()
+{
+    IDDELinkki &l = DDELinkki();
+    if (l.OpenDDE())
+        l.SendDDE(TDDEEvent::KIRJOITAPERUSLOHKOT);
 }
 
 // ---- undo -------------------------------------------------------------------------------------

@@ -50,6 +50,10 @@ public:
     void Siirry(bool metsa);
     // The legend window and the "Näytä" page (a click on the legend list's header).
     void NaytaTulkkiIkkuna();
+    // The sibling's base-parcel list ListLohkot: a row shows its parcels, a header click asks
+    // the sibling to write the list again.
+    void ListLohkotRivi(QTreeWidgetItem *rivi);
+    void ListLohkotOtsikko();
 
     // ISRtiedotNaytto: the undo items.
     void SRtiedot_Ravinteet(int i) override;
