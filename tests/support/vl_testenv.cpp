@@ -20,6 +20,7 @@
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
+#include "exchange/vl_shape.h"
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
@@ -38,6 +39,8 @@ void resetGlobals()
 {
     g_UndoStack.Clear();
     InstallUndoTasot(nullptr);
+    InstallSRtiedotNaytto(nullptr);
+    YN_SuunTot_Undo = false;
     InstallTasoYlos(nullptr);
     YN_Tulostus = false;
     YN_Esikatselu = false;
@@ -82,6 +85,7 @@ void resetGlobals()
     InstallKarttaPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
+    ResetShapeAsetukset();
     TasojenHallinta = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};

@@ -3,6 +3,7 @@
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/mainfrm_asetukset.h"
 #include "ui/window/mainfrm_nakyma.h"
+#include "ui/window/mainfrm_vienti.h"
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
@@ -72,6 +73,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     qApp->installEventFilter(this);
     LiitaKarttaKomennot();
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
+    Liita_Vientikomennot(*this); // older maps, shapefile export
     FormCreate();
     Liita_Asetuskomennot(*this); // the settings, calibration and window-size dialogs
     Liita_Nakymakomennot(*this); // the overview map, docked or in its own window

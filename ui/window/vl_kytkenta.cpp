@@ -1,7 +1,9 @@
 #include "ui/window/vl_kytkenta.h"
 #include "ui/dialogs/vl_suojakaistaFrm.h"
 
+#include "exchange/vl_ShapeFrm.h"
 #include "exchange/vl_kar_kasittelyFrm.h"
+#include "exchange/vl_shape.h"
 
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
@@ -10,6 +12,7 @@
 #include "platform/vl_messagedlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_mittaukset.h"
+#include "ui/window/mainfrm_srtiedot.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
 #include "ui/print/vl_printFrm.h" // printing hook
@@ -49,6 +52,20 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     if (g_Kartta)
         g_Kartta->Liita(w);
     Asenna_Tyokalunapit(w); // drawing, measuring and parcel tools with their buttons
+    if (w)
+        m_srtiedot = std::make_unique<TSRtiedot>(*w); // the sibling-data display
+    // A click on a figure of a shapefile layer shows its attributes, without blocking.
+    if (g_Kartta && !g_Kartta->Komennot.ShapeTiedot) {
+        m_shapeTiedot = true;
+        g_Kartta->Komennot.ShapeTiedot = [this](int taso, TKuvio *k) {
+            Tvl_ShapeForm *f = ShapeForm();
+            if (!f || !g_Tasot)
+                return;
+            f->SetData(g_Tasot->Taso(taso), k);
+            f->show();
+            f->raise();
+        };
+    }
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -96,6 +113,10 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
 
 TKytkenta::~TKytkenta()
 {
+    if (m_shapeTiedot && g_Kartta)
+        g_Kartta->Komennot.ShapeTiedot = nullptr;
+    m_shape.reset();
+    m_srtiedot.reset();
     if (&PKLIkkuna() == this)
         InstallPKLIkkuna(nullptr);
     if (&AlueIkkuna() == this)
@@ -110,6 +131,23 @@ TKytkenta::~TKytkenta()
         KarttaToiminnot.Read_Kartta = nullptr;
     if (m_read)
         KarttaToiminnot.Read = nullptr;
+}
+
+bool TKytkenta::Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy)
+{
+    const TShapeTulos t = ::Talleta_shape_file(Taso, ShapeType);
+    if (t.Ok)
+        return true;
+    virheTied = t.VirheTied;
+    syy = t.Syy;
+    return false;
+}
+
+Tvl_ShapeForm *TKytkenta::ShapeForm()
+{
+    if (!m_shape && m_w)
+        m_shape = std::make_unique<Tvl_ShapeForm>(m_w);
+    return m_shape.get();
 }
 
 bool TKytkenta::SaakoSulkea(bool srk)
@@ -211,19 +249,11 @@ void TKytkenta::Status_Mitta(const QString &teksti)
         m_w->Status_Mitta->setText(teksti);
 }
 
-QImage TKytkenta::Rasterikuva(int32_t i) { return TeeRasterikuva(i); }
-
-QImage TKytkenta::TeeRasterikuva(int32_t i)
+QImage TKytkenta::Rasterikuva(int32_t i)
 {
-    if (i < 0 || i >= kRasterit)
+    // The legend pictures of the field-subsidy program's SR.FIL.
+    if (!g_State || i < 0 || size_t(i) >= g_State->LINKKI_Kuvat.size())
         return QImage();
-    static const Qt::BrushStyle kuviot[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
-                                            Qt::DiagCrossPattern, Qt::HorPattern, Qt::VerPattern};
-    static const QRgb varit[] = {qRgb(0, 128, 0), qRgb(200, 0, 0), qRgb(0, 0, 200), qRgb(160, 100, 0)};
-    QImage kuva(16, 16, QImage::Format_RGB32);
-    kuva.fill(Qt::white);
-    QPainter p(&kuva);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(kuva.rect(), QBrush(QColor(varit[(i / 6) % 4]), kuviot[i % 6]));
-    return kuva;
+    return g_State->LINKKI_Kuvat[size_t(i)];
 }
+

@@ -16,8 +16,10 @@
 
 #include <memory>
 
+class TSRtiedot;
 class TTasot;
 class TVL4;
+class Tvl_ShapeForm;
 
 class TKytkenta : public ITasoYlos, public IAlueIkkuna, public IPKLIkkuna {
 public:
@@ -36,24 +38,28 @@ public:
     void TalletusSivut() override;
     void EditMerkkiPois(int Taso) override;
     void PiirraMittaukset(TCanvas &C) override;
+    // The shapefile writer of exchange/vl_shape.
+    bool Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy) override;
+
+    // The shapefile attribute window (made when first shown).
+    Tvl_ShapeForm *ShapeForm();
 
     // IAlueIkkuna and IPKLIkkuna
     bool TunnusDialogi(QString &tunnus) override;
-    QImage Rasterikuva(int32_t i) override;
+    QImage Rasterikuva(int32_t i) override; // legend picture i of the sibling's SR.FIL
     bool SuojakaistaDialogi(QString &leveys) override;
     bool SKKierraNappiAlhaalla() const override;
     bool SiirraPisteNappiAlhaalla() const override;
     void Status_Mitta(const QString &teksti) override;
 
-    // The hatch pictures of the image list: 16 x 16, a pattern in a colour; the list is
-    // kRasterit long and a further index gives a null image.
-    static constexpr int kRasterit = 24;
-    static QImage TeeRasterikuva(int32_t i);
 
 private:
     bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
     std::unique_ptr<Tvl_statusForm> m_status; // the picture progress, made when first needed
+    std::unique_ptr<Tvl_ShapeForm> m_shape;   // the shapefile attribute window
+    bool m_shapeTiedot = false;               // the view controller's hook is this wiring's
+    std::unique_ptr<TSRtiedot> m_srtiedot;    // the sibling-data display of the window
     // Which KarttaToiminnot entries this wiring filled.
     bool m_canClose = false, m_close = false, m_readKartta = false, m_read = false;
 };
