@@ -70,7 +70,6 @@ void resetGlobals()
     KarttaToiminnot = TKarttaToiminnot();
     Muodostettu_Alue.clear();
     Muodostettu_Alue_Lkm = 0;
-    YN_Kumiviiva = false;
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
