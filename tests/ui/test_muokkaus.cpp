@@ -199,27 +199,31 @@ TEST_F(Muokkaus, InsertedVertexUndoesAwayAndRedoesAtTheSameIndexAndPlace)
 
 TEST_F(Muokkaus, AFigureOfAnotherLayerUnderThePressIsNeverMoved)
 {
-    // The parcel layer's point lies on the line's vertex, above it; the line's layer is edited.
-    TKuvio *vieras = PL->AddKuvio(pisteKuvio(QStringLiteral("PISTE"), Kulma));
+    // A point of the general layer, searched before the parcel layer, lies on the parcel's
+    // vertex; the parcel layer is edited.
+    TKuvio *vieras = Yleinen->AddKuvio(pisteKuvio(QStringLiteral("PISTE"), mp(500, 400)));
     W->Update_TasoView();
     for (QToolButton *TVL4::*nappi : {&TVL4::EditKokoButton, &TVL4::EditOsaButton}) {
-        muokkaa(0);
-        const Pisteet ennen = pisteet(vieras);
+        muokkaa(2);
+        g_UndoStack.Clear();
+        const Pisteet ennen = pisteet(vieras), lohko = pisteet(Lohko);
+        vieras->SetMuutos(false);
         (W->*nappi)->setChecked(true);
-        vedaTo({200, 200}, {260, 240});
+        vedaTo({500, 400}, {460, 440});
         EXPECT_PISTEET(pisteet(vieras), ennen);
         EXPECT_FALSE(vieras->GetMuutos());
-        EXPECT_NE(teksti(pisteet(Viiva)), teksti((Pisteet{mp(100, 100), Kulma}))); // the line moved instead
+        EXPECT_NE(teksti(pisteet(Lohko)), teksti(lohko)); // the parcel moved instead
         g_UndoStack.Undo(1);
+        EXPECT_PISTEET(pisteet(Lohko), lohko);
         (W->*nappi)->setChecked(false);
     }
     // Without an edit-layer figure at the press nothing moves at all.
-    muokkaa(0);
+    muokkaa(2);
     g_UndoStack.Clear();
-    Viiva->SetHide();
+    Lohko->SetHide();
     const Pisteet ennen = pisteet(vieras);
     W->EditKokoButton->setChecked(true);
-    vedaTo({200, 200}, {260, 240});
+    vedaTo({500, 400}, {460, 440});
     EXPECT_PISTEET(pisteet(vieras), ennen);
     EXPECT_EQ(g_UndoStack.Count(), 0);
 }
@@ -278,7 +282,7 @@ TEST_F(Muokkaus, SetDistanceMovesThePointTowardsTheReleaseByTheTypedDistance)
         vedaTo({100, 100}, {200, 100});
         EXPECT_EQ(dialogit.Naytetyt, QStringList{QStringLiteral("vl_etaisyysForm")});
         EXPECT_PISTEET(pisteet(p), Pisteet{c.tulos});
-        EXPECT_EQ(g_UndoStack.Count(), c.muuttuu ? 1 : 0);
+        ASSERT_EQ(g_UndoStack.Count(), c.muuttuu ? 1 : 0);
         if (c.muuttuu) {
             EXPECT_EQ(undoLaji(0), udOsaEdit);
             g_UndoStack.Undo(1);
