@@ -511,11 +511,11 @@ void TTaso::EtsiKuvio_Hae_PL(TXYZLista &Lista)
         TKuvio &k = **it;
         if (k.GetHide() || (!k.CheckKuvioTyyppi_VIIVA() && !k.CheckKuvioTyyppi_ALUE()))
             continue;
-        const TXYZLista *L = nullptr;
+        const TPisteLista *L = nullptr;
         if (!k.Osuiko_Hae_PL(L) || !L || L->empty())
             continue;
         TVClass v;
-        v.PL = *L;
+        v.PL = L->Lista();
         if (k.CheckKuvioTyyppi_ALUE()) {
             const XYZ_Type &a = v.PL.front(), &b = v.PL.back();
             if (!(std::fabs(a.X - b.X) < 0.1L && std::fabs(a.Y - b.Y) < 0.1L))

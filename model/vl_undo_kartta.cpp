@@ -132,7 +132,7 @@ TKarttaEditUndoItem::TKarttaEditUndoItem(TKuvio *ATK, const XYZ_Type &AXYZ1, con
 namespace {
 
 // The vertex list of a line or area part; null for other parts.
-TXYZLista *vertexList(TCData *o)
+TPisteLista *vertexList(TCData *o)
 {
     if (TPolyLineData *l = o->AsPolyLineData())
         return &l->PointList;
@@ -156,10 +156,10 @@ bool selectVertex(TCData *o, int32_t no)
 // and the vertex tag come back too); other parts through their segment insertion.
 void restoreVertex(TCData *o, int32_t no, const XYZ_Type &p)
 {
-    if (TXYZLista *list = vertexList(o)) {
+    if (TPisteLista *list = vertexList(o)) {
         if (no < 0 || size_t(no) > list->size())
             return;
-        list->insert(list->begin() + no, p);
+        list->insert(size_t(no), p);
         if (o->Owner()) {
             o->Owner()->SetXYZ(p);
             o->Owner()->SetMuutos(true);
@@ -374,7 +374,7 @@ TKarttaPoistaUndoItem::TKarttaPoistaUndoItem(TKuvio *ATK, TundoKarttaTool ATool)
         o = TK->o_edit_get();
         if (o) {
             edit_point = o->Get_osui_piste();
-            const TXYZLista *list = vertexList(o);
+            const TPisteLista *list = vertexList(o);
             if (list && edit_point >= 0 && size_t(edit_point) < list->size())
                 XYZ = (*list)[size_t(edit_point)]; // the whole vertex, tag included
             else

@@ -1,12 +1,15 @@
 #include "ui/window/vl_kytkenta.h"
 #include "ui/dialogs/vl_suojakaistaFrm.h"
 
+#include "exchange/vl_kar_kasittelyFrm.h"
+
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
 #include "model/vl_viestit.h"
 #include "platform/vl_messagedlg.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_mittaukset.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
 #include "ui/print/vl_printFrm.h" // printing hook
@@ -85,8 +88,10 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     InstallTasoYlos(this);
     InstallAlueIkkuna(this);
     InstallPKLIkkuna(this);
-    if (w)
+    if (w) {
         AsennaTulostus(*w); // printing hook: print buttons and menu items
+        AsennaMittaukset(*w); // survey-file and DXF commands
+    }
 }
 
 TKytkenta::~TKytkenta()
@@ -177,6 +182,8 @@ void TKytkenta::EditMerkkiPois(int Taso)
     if (r && t)
         m_w->AsetaTasoRivi(r, t->Naytetty() ? 0 : 1, t->Lukossa() ? 5 : 2);
 }
+
+void TKytkenta::PiirraMittaukset(TCanvas &C) { KAR_Peite_Piirra(C); }
 
 bool TKytkenta::TunnusDialogi(QString &tunnus)
 {

@@ -35,6 +35,7 @@ public:
     bool LisaaMRSivuNakyy() const override;
     void TalletusSivut() override;
     void EditMerkkiPois(int Taso) override;
+    void PiirraMittaukset(TCanvas &C) override;
 
     // IAlueIkkuna and IPKLIkkuna
     bool TunnusDialogi(QString &tunnus) override;
