@@ -3,8 +3,11 @@
 // picture handles and the picture scale, and the two dialogs.
 #include "test_piirto_fixture.h"
 
+#include "support/vl_fake_messages.h"
+
 #include "model/vl_global.h"
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_peruskasvulohko.h"
 #include "model/vl_viestit.h"
 #include "ui/dialogs/vl_BMPetaisyysFrm.h"
 #include "ui/dialogs/vl_etaisyysFrm.h"
@@ -580,6 +583,107 @@ TEST(EtaisyysLuku, DecimalsWithAPointOrACommaAndNothingElse)
         if (c.ok) {
             EXPECT_EQ(double(v), c.arvo);
         }
+    }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Set distance on a graph's border point
+
+// The parcel's graph on a growth-parcel layer (index 4), split across the middle: the dividing
+// line ends on the left border at pixel (500, 350).
+class MuokkausGraafi : public Muokkaus {
+protected:
+    void SetUp() override
+    {
+        Muokkaus::SetUp();
+        Asetus_Linkki = false;
+        KL = taso(2024, "Kasvulohkot");
+        auto k = std::make_unique<TKuvio>();
+        k->KuvioTyyppi = QStringLiteral("PERUSKASVU");
+        k->KuvioLinkki = QStringLiteral("9");
+        G = k->AddNew<TPerusKasvuLohko>();
+        G->Make_PL_to_KL(Lohko->Part(0));
+        k->Reset_MinMaxXYZ();
+        for (const TPKL_PisteTyyppi &p : G->PointList)
+            k->SetXYZ(XYZ_Type{p.X, p.Y, 0, 0});
+        KL->AddKuvio(std::move(k));
+        W->Update_TasoView();
+        flush();
+        muokkaa(4);
+        MessageRecorder viestit;
+        viestit.answer(mrCancel);
+        W->PKLJakoButton->click();
+        klikkaa({500, 350});
+        klikkaa({550, 350});
+        klikkaa({600, 350});
+        W->PKLJakoButton->setChecked(false);
+        g_Tools->SetTool(dtNone);
+        flush();
+    }
+    // The ends of the dividing lines, in map coordinates.
+    std::vector<std::pair<long double, long double>> paat() const
+    {
+        std::vector<std::pair<long double, long double>> r;
+        for (const TPKL_ViivaTyyppi &l : G->LineList)
+            if (l.Tyyppi == 2)
+                for (int32_t i : {l.Alku, l.Loppu})
+                    r.emplace_back(G->PointList[size_t(i)].X, G->PointList[size_t(i)].Y);
+        return r;
+    }
+    TTaso *KL = nullptr;
+    TPerusKasvuLohko *G = nullptr;
+};
+
+TEST_F(MuokkausGraafi, BorderPointGoesToTheTypedDistanceOnTheBorderOrBeepsWhenNothingFits)
+{
+    ASSERT_NE(std::find(paat().begin(), paat().end(), std::make_pair(500.0L, 250.0L)), paat().end());
+    struct Tapaus {
+        const char *nimi;
+        QPoint b;
+        const char *teksti;
+        double y;   // the map Y on the left border (X 500) where the line end goes; 0: it stays
+        bool virhe; // a beep and the message
+    };
+    const Tapaus tapaukset[] = {
+        // 20 m from the lower-left corner towards the point: on the left border at once.
+        {"hits the border", {500, 400}, "20", 220, false},
+        // 21 m from (515, 200): the first place is 9 m inside; the arc's fifth candidate (m = 3)
+        // lies within the border's reach.
+        {"hits on the arc", {515, 400}, "21", 219.6, false},
+        // 15 m from a point 20 m above the lower border: no candidate on the arc reaches a line.
+        {"nothing on the arc", {550, 380}, "15", 0, true},
+        {"zero", {500, 400}, "0", 0, false},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        muokkaa(4);
+        g_UndoStack.Clear();
+        const auto ennen = paat();
+        vl::ResetBeepCount();
+        MessageRecorder viestit;
+        vl::TDialogiKasikirjoitus dialogit;
+        dialogit.vastaa([&](QDialog &d) { kirjoita(d, QString::fromUtf8(c.teksti)); });
+        W->MittaaAsetaEtaisyysButton->setChecked(true);
+        vedaTo({500, 350}, c.b);
+        EXPECT_EQ(dialogit.Naytetyt.size(), 1);
+        const auto nyt = paat();
+        const bool siirtyy = c.y != 0;
+        const auto loppu = std::find_if(nyt.begin(), nyt.end(), [&](const auto &p) {
+            return p.first == 500 && std::fabs(double(p.second) - c.y) < 1;
+        });
+        EXPECT_EQ(loppu != nyt.end(), siirtyy);
+        if (!siirtyy) {
+            EXPECT_EQ(nyt, ennen);
+        }
+        EXPECT_EQ(viestit.count(), c.virhe ? 1 : 0);
+        EXPECT_EQ(vl::BeepCount() > 0, c.virhe);
+        EXPECT_EQ(g_UndoStack.Count(), siirtyy ? 1 : 0);
+        if (siirtyy) {
+            g_UndoStack.Undo(1);
+            EXPECT_EQ(paat(), ennen);
+        }
+        W->MittaaAsetaEtaisyysButton->setChecked(false);
     }
 }
 
