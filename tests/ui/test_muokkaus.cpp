@@ -687,4 +687,40 @@ TEST_F(MuokkausGraafi, BorderPointGoesToTheTypedDistanceOnTheBorderOrBeepsWhenNo
     }
 }
 
+
+TEST_F(MuokkausGraafi, DividingLineLeavesOneRubberLineAfterARepaintAViewChangeOrAMoveToTheCorner)
+{
+    for (int tapaus = 0; tapaus < 3; ++tapaus) {
+        SCOPED_TRACE(tapaus);
+        g_State->KS->WZoom = 1;
+        g_State->KS->WMinXYZ = XYZ_Type{0, 0, 0, 0};
+        W->KarttaBox->Invalidate();
+        flush();
+        muokkaa(4);
+        W->PKLJakoButton->click();
+        klikkaa({500, 330}); // on the left border
+        const XYZ_Type alku = g_State->XY_to_XYZ({500, 330});
+        flush();
+        QImage kartta = kuva();
+        liiku({540, 340});
+        if (tapaus == 0) {
+            W->KarttaBox->Invalidate();
+            flush();
+            kartta = kuva();
+        } else if (tapaus == 1) {
+            g_State->KS->WZoom = 2;
+            W->KarttaBox->Invalidate();
+            flush();
+            kartta = kuva();
+        } else {
+            liiku({0, 0});
+        }
+        liiku({560, 345});
+        EXPECT_EQ(xorViiva(kuva(), g_State->XYZ_to_XY(alku), QPoint(560, 345)), kartta);
+        W->PKLJakoButton->setChecked(false);
+        g_Tools->SetTool(dtNone);
+        g_UndoStack.Clear();
+    }
+}
+
 } // namespace
