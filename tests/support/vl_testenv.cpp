@@ -23,6 +23,7 @@
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
+#include "ui/tools/vl_muokkaustyokalut.h"
 #include "ui/tools/vl_piirtotyokalut.h"
 #include "exchange/vl_vunoFrm.h"
 #include "exchange/vl_wms.h"
@@ -73,6 +74,7 @@ void resetGlobals()
     KarttaToiminnot = TKarttaToiminnot();
     Muodostettu_Alue.clear();
     Muodostettu_Alue_Lkm = 0;
+    TAsetaEtaisyysTool::Matka.clear();
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});

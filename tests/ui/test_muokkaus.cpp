@@ -41,6 +41,8 @@ Pisteet pisteet(TKuvio *k)
         } else if (TPointLineData *p = o->AsPointLineData()) {
             r.push_back(p->Param.XYZ1);
             r.push_back(p->Param.XYZ2);
+        } else if (TTextData *p = o->AsTextData()) {
+            r.push_back(p->XYZ1);
         } else if (TPolyLineData *p = o->AsPolyLineData()) {
             r.insert(r.end(), p->PointList.begin(), p->PointList.end());
         } else if (TAreaData *p = o->AsAreaData()) {
@@ -71,6 +73,14 @@ protected:
         Lohko = PL->Kuviot[0].get();
         Lohko->Part(0)->AsAreaData()->TunnusPiste = mp(550, 350);
         Lohko->Part(0)->AsAreaData()->TekstiPiste = mp(580, 320);
+        {
+            auto k = std::make_unique<TKuvio>();
+            k->KuvioTyyppi = QStringLiteral("TEKSTI");
+            auto *t = k->AddNew<TTextData>();
+            t->XYZ1 = mp(400, 500);
+            t->Text = QStringLiteral("Abc");
+            Teksti = Yleinen->AddKuvio(std::move(k));
+        }
         Kuva = taso(Taso_Kuva, "Kuva");
         QImage bmp(10, 10, QImage::Format_RGB32);
         bmp.fill(qRgb(0, 200, 0));
@@ -94,7 +104,7 @@ protected:
     }
 
 public:
-    TKuvio *Piste = nullptr, *Nayte = nullptr, *Lohko = nullptr;
+    TKuvio *Piste = nullptr, *Nayte = nullptr, *Lohko = nullptr, *Teksti = nullptr;
     TTaso *Kuva = nullptr;
 };
 
@@ -131,6 +141,8 @@ TEST_F(Muokkaus, ToolsByFigureKindMoveWithOneUndoItemThatUndoesAndRedoesExactly)
          [](Pisteet &p) { for (auto &x : p) x = plus(x, 50, -20); }},
         {"move point", &TVL4::EditKokoButton, 0, &Muokkaus::Piste, {600, 500}, {620, 530}, udEdit,
          [](Pisteet &p) { p[0] = plus(p[0], 20, -30); }},
+        {"move text", &TVL4::EditKokoButton, 0, &Muokkaus::Teksti, {400, 500}, {420, 480}, udEdit,
+         [](Pisteet &p) { p[0] = plus(p[0], 20, 20); }},
         {"move sample point", &TVL4::VAEditPisteButton, 1, &Muokkaus::Nayte, {700, 100}, {710, 80}, udEdit,
          [](Pisteet &p) { p[0] = plus(p[0], 10, 20); }},
         {"move parcel", &TVL4::EditKokoButton, 2, &Muokkaus::Lohko, {520, 320}, {530, 330}, udEdit,
