@@ -282,12 +282,16 @@ TEST_F(Muokkaus, SetDistanceMovesThePointTowardsTheReleaseByTheTypedDistance)
         {"12.5", true, mp(187.5, 100)}, {nullptr, false, mp(100, 100)}, {"abc", false, mp(100, 100)},
         {"", false, mp(100, 100)},
     };
+    QString edellinen; // the box keeps the text last accepted
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(c.teksti ? c.teksti : "Cancel");
         muokkaa(0);
         g_UndoStack.Clear();
         vl::TDialogiKasikirjoitus dialogit;
         dialogit.vastaa([&](QDialog &d) {
+            EXPECT_EQ(vl::Osa<QLineEdit>(d, "matka")->text(), edellinen);
+            if (c.teksti)
+                edellinen = QString::fromUtf8(c.teksti);
             if (c.teksti)
                 kirjoita(d, QString::fromUtf8(c.teksti));
             else
