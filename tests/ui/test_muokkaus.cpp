@@ -97,6 +97,14 @@ protected:
     void vedaTo(QPoint a, QPoint b) { veda(a, b, 4); }
     XYZ_Type kMin() const { return Kuva->Data.MinXYZ; }
     XYZ_Type kMax() const { return Kuva->Data.MaxXYZ; }
+    // The view that shows the bar pictures (the combo's third row), without asking the link.
+    void palkit(bool paalla)
+    {
+        const QSignalBlocker esto(W->ComboLinkki);
+        while (W->ComboLinkki->count() < 3)
+            W->ComboLinkki->addItem(QString::number(W->ComboLinkki->count()));
+        W->ComboLinkki->setCurrentIndex(paalla ? 2 : 0);
+    }
     int pisteita(TKuvio *k) const
     {
         TCData *o = k->Part(0);
@@ -126,7 +134,6 @@ XYZ_Type plus(XYZ_Type a, long double dx, long double dy)
 
 TEST_F(Muokkaus, ToolsByFigureKindMoveWithOneUndoItemThatUndoesAndRedoesExactly)
 {
-    W->ComboLinkki->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     struct Tapaus {
         const char *nimi;
         QToolButton *TVL4::*nappi;
@@ -159,8 +166,8 @@ TEST_F(Muokkaus, ToolsByFigureKindMoveWithOneUndoItemThatUndoesAndRedoesExactly)
     Nayte->Part(0)->AsPointLineData()->KuvaKokoP = QPoint(40, 30);
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(c.nimi);
-        W->ComboLinkki->setCurrentIndex(QByteArray(c.nimi) == "bar picture" ? 2 : 0);
         muokkaa(c.taso);
+        palkit(QByteArray(c.nimi) == "bar picture");
         g_UndoStack.Clear();
         TKuvio *k = c.kuvio ? this->*c.kuvio : Viiva;
         const Pisteet ennen = pisteet(k);
@@ -245,10 +252,9 @@ TEST_F(Muokkaus, AFigureOfAnotherLayerUnderThePressIsNeverMoved)
 
 TEST_F(Muokkaus, BarPictureUndoReturnsItExactlyWhenTheReleaseIsNotWhereTheLastMoveWas)
 {
-    W->ComboLinkki->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-    W->ComboLinkki->setCurrentIndex(2);
     Nayte->Part(0)->AsPointLineData()->KuvaKokoP = QPoint(40, 30);
     muokkaa(1);
+    palkit(true);
     const Pisteet ennen = pisteet(Nayte);
     W->VAEditKuvaButton->setChecked(true);
     liiku({715, 115});
