@@ -58,6 +58,7 @@ TEST_F(Kumiviiva, ExactlyOneBandAfterARepaintAViewChangeOrAMoveToTheCorner)
         {"area", &TVL4::MittaaAlaButton, 0, true, false},
         {"fence", &TVL4::PLMuodostaButton, 2, true, false},
         {"distance", &TVL4::MittaaAsetaEtaisyysButton, 0, true, false, 0xFF00FF},
+        {"picture scale", &TVL4::AsetaBMPMittakaavaButton, 0, true, false, 0xFF00FF},
         {"zoom", &TVL4::ZoomPlusButton, 0, false, true},
         {"pan", nullptr, 0, false, false},
     };
@@ -74,7 +75,7 @@ TEST_F(Kumiviiva, ExactlyOneBandAfterARepaintAViewChangeOrAMoveToTheCorner)
             if (t.nappi)
                 (W->*t.nappi)->click();
             liiku(A);
-            const bool veto = !t.kartalla || QByteArray(t.nimi) == "distance";
+            const bool veto = !t.kartalla || QByteArray(t.nimi) == "distance" || QByteArray(t.nimi) == "picture scale";
             if (QByteArray(t.nimi) == "distance") {
                 liiku({200, 200});
                 paina({200, 200}); // the line's end vertex

@@ -444,6 +444,13 @@ TEST_F(Muokkaus, PictureHandlesAreStrictlyWithinEightPixels)
         }
         EXPECT_EQ(tyokalu(), dtEditBMP);
     }
+    // A press and release on a handle without a move changes nothing, not even by rounding.
+    Kuva->Data.MinXYZ = XYZ_Type{100.3L, 100.6L, 0, 0};
+    Kuva->Data.MaxXYZ = Mx;
+    g_UndoStack.Clear();
+    klikkaa({100, 350});
+    EXPECT_PISTEET((Pisteet{kMin(), kMax()}), (Pisteet{XYZ_Type{100.3L, 100.6L, 0, 0}, Mx}));
+    EXPECT_EQ(g_UndoStack.Count(), 0);
 }
 
 TEST_F(Muokkaus, PictureDraggedPastItsOppositeEdgeIsKeptAsDraggedPaintedAndSaved)
