@@ -24,6 +24,7 @@
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
+#include "ui/tools/vl_muokkaustyokalut.h"
 #include "ui/tools/vl_piirtotyokalut.h"
 #include "exchange/vl_vunoFrm.h"
 #include "exchange/vl_wms.h"
@@ -76,7 +77,7 @@ void resetGlobals()
     KarttaToiminnot = TKarttaToiminnot();
     Muodostettu_Alue.clear();
     Muodostettu_Alue_Lkm = 0;
-    YN_Kumiviiva = false;
+    TAsetaEtaisyysTool::Matka.clear();
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
