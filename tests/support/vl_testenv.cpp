@@ -20,6 +20,7 @@
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
+#include "exchange/vl_shape.h"
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
@@ -85,6 +86,7 @@ void resetGlobals()
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
     KarttaKansioValinta = nullptr;
+    ResetShapeAsetukset();
     TasojenHallinta = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};

@@ -1,6 +1,7 @@
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_vienti.h"
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
@@ -70,6 +71,7 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     qApp->installEventFilter(this);
     LiitaKarttaKomennot();
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
+    Liita_Vientikomennot(*this); // older maps, shapefile export
     FormCreate();
 }
 

@@ -81,6 +81,10 @@ public:
     void ResetToolPages() override;
     void SetYleisetSivut(bool nayta);
     void TalletaKarttaNimell1Click();
+    // "Lue &Velmora Pro 2" and the hidden "Lue Velmora 1": a map of an earlier version read
+    // into a new map (ui/window/mainfrm_vienti.cpp).
+    void Lue1Click();
+    void LueVelmora11Click();
     // Map file commands: "&Avaa kartta", "Talleta &kartta", the toolbar save (action Talleta)
     // and "&Peruuta toiminnot".
     void UusiKarttaClick();
