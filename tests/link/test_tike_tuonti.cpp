@@ -124,6 +124,7 @@ TEST(TikeShapeTest, RecordsOfEveryKindOnBothLayerKinds)
         {"viivat.shp", true, TTikeShapeLuku::EiAlueita, 0, 0},
         // polygon, null, multipoint, polygon: the null record is passed over on both kinds
         {"sekalainen.shp", false, TTikeShapeLuku::Ok, 0, 3},
+        {"nolla_valissa.shp", true, TTikeShapeLuku::Ok, 0, 3},
         {"sekalainen.shp", true, TTikeShapeLuku::EiAlueita, 0, 1},
         // damaged: nothing at all
         {"katkennut.shp", false, TTikeShapeLuku::Vaurioitunut, 0, 0},

@@ -51,6 +51,8 @@ multipoint = struct.pack('<i', 8) + struct.pack('<4d', X, Y, X + 1, Y + 1) + str
 point = struct.pack('<i', 1) + struct.pack('<2d', X + 50, Y + 50)
 # polygon, null, multipoint, polygon: a general layer takes both polygons
 open('sekalainen.shp', 'wb').write(shp([content[0], null, multipoint, content[1]], 5))
+# polygon, null, polygon: a null record ends nothing
+open('nolla_valissa.shp', 'wb').write(shp([content[0], null, content[1]], 5))
 # polygon, point, polygon: a base-parcel layer stops at the point
 open('piste_valissa.shp', 'wb').write(shp([content[0], point, content[1]], 5))
 
