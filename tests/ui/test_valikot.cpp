@@ -10,6 +10,7 @@
 #include "ui/dialogs/vl_dialogisauma.h"
 #include "ui/dialogs/vl_koordinaattiFrm.h"
 #include "ui/dialogs/vl_viivatyyppi_valintaFrm.h"
+#include "ui/print/vl_printFrm.h"
 #include "ui/window/mainfrm_komennot.h"
 #include "ui/window/vl_kieli.h"
 
@@ -324,7 +325,7 @@ TEST_F(ValikkoTest, CoordinatesDialogShowsNorthingFirstAndMovesTheFigureByTheDel
         osa->point_get(nyt);
         EXPECT_EQ(double(nyt.X), double(c.odotettuX));
         EXPECT_EQ(double(nyt.Y), double(c.odotettuY));
-        EXPECT_EQ(g_UndoStack.Count(), c.siirtyy ? 1 : 0);
+        ASSERT_EQ(g_UndoStack.Count(), c.siirtyy ? 1 : 0);
         if (c.siirtyy) {
             EXPECT_EQ(undoLaji(0), udEdit);
             g_UndoStack.Undo(1);
@@ -574,6 +575,27 @@ TEST_F(ValikkoTest, PointChooserKeepsAtMostOneButtonDownAndReadsItsTag)
     vl::NaytaDialogi(f);
     EXPECT_TRUE(f.YN_OK);
     EXPECT_EQ(f.PisteType, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A PDF file is always a printer: with no printer of the system the print window still opens.
+TEST_F(ValikkoTest, PrintOpensTheWindowWithoutASystemPrinter)
+{
+    ResetTulostusSaumat();
+    QStringList naytetyt;
+    TulostusSaumat().Nayta = [&naytetyt](QDialog &d) {
+        naytetyt << d.objectName();
+        return int(QDialog::Rejected);
+    };
+    MessageRecorder viestit;
+    W->mmi_tulosta->trigger();
+    ResetTulostusSaumat();
+    EXPECT_EQ(viestit.count(), 0);
+    ASSERT_EQ(naytetyt.size(), 1);
+    EXPECT_NE(vl_printForm, nullptr);
 }
 
 } // namespace
