@@ -599,3 +599,79 @@ TEST_F(ValikkoTest, PrintOpensTheWindowWithoutASystemPrinter)
 }
 
 } // namespace
+
+namespace {
+
+// The "&Näytä" items and the panel buttons act the same in both languages; their captions are
+// the language's.
+TEST_F(ValikkoTest, ViewMenuAndPanelButtonsInBothLanguages)
+{
+    Asetus_Vasenreunaleveys = 210;
+    Asetus_Karttakorkeus = 70;
+    Asetus_Tasokorkeus = 110;
+    struct Kieli {
+        bool suomi;
+        const char *tilarivi, *laaja;
+    };
+    for (const Kieli &k : {Kieli{true, "&Tilarivi", "&Laaja painikevalikko"},
+                           Kieli{false, "&Statusdata på Skärmen", "S&tor Knappmeny"}}) {
+        SCOPED_TRACE(k.suomi ? "fi" : "sv");
+        Kieli_Suomi = k.suomi;
+        Kieli_Ruotsi = !k.suomi;
+        if (k.suomi)
+            Tekstit_Suomeksi(*W);
+        else
+            Tekstit_Ruotsiksi(*W);
+        EXPECT_EQ(W->mmi_tilarivi->text(), QString::fromUtf8(k.tilarivi));
+        EXPECT_EQ(W->mmi_laajapainikevalikko->text(), QString::fromUtf8(k.laaja));
+
+        W->StatusPanel->hide();
+        W->mmi_tilarivi->setChecked(false);
+        W->mmi_tilarivi->trigger();
+        EXPECT_TRUE(W->mmi_tilarivi->isChecked());
+        EXPECT_FALSE(W->StatusPanel->isHidden());
+        W->mmi_tilarivi->trigger();
+        EXPECT_TRUE(W->StatusPanel->isHidden());
+
+        W->Aseta_Painikevalikko(true);
+        W->Status_Mitta->setText(QStringLiteral("12 m"));
+        W->mmi_laajapainikevalikko->trigger();
+        EXPECT_TRUE(W->Speed_Panel->isHidden());
+        EXPECT_FALSE(W->Suppea_panel->isHidden());
+        EXPECT_TRUE(W->Status_Mitta->text().isEmpty());
+        W->mmi_laajapainikevalikko->trigger();
+        EXPECT_FALSE(W->Speed_Panel->isHidden());
+
+        W->mmi_kartta_ja_tasoikkunat->setChecked(true);
+        W->mmi_kartta_ja_tasoikkunat->trigger();
+        EXPECT_EQ(W->Param_Panel->width(), 0);
+        EXPECT_EQ(W->Param_Splitter->Koko(), 0);
+        W->mmi_kartta_ja_tasoikkunat->trigger();
+        EXPECT_EQ(W->Param_Panel->width(), 210);
+        EXPECT_EQ(W->Param_Splitter->Koko(), 8);
+
+        W->Aseta_Vierityspalkit(false);
+        W->mmi_kartan_vierityspalkit->trigger();
+        EXPECT_FALSE(W->VaakaScrollBar->isHidden());
+        EXPECT_FALSE(W->PystyScrollBar->isHidden());
+        EXPECT_EQ(W->VaakaScrollRef, W->VaakaScrollBar->value());
+        W->mmi_kartan_vierityspalkit->trigger();
+        EXPECT_TRUE(W->VaakaScrollBar->isHidden());
+
+        W->Aseta_Kartat_Tasot(60, 120);
+        W->Kartat_Tasot_off_Button->click();
+        EXPECT_EQ(W->Param1_Panel->height(), 0);
+        EXPECT_EQ(W->Param2_Panel->height(), 0);
+        EXPECT_EQ(W->Param1_Splitter->Koko(), 0);
+        EXPECT_TRUE(W->Kartat_Tasot_off_Button->isHidden());
+        W->Kartat_Tasot_on_Button->click();
+        EXPECT_EQ(W->Param1_Panel->height(), 70);
+        EXPECT_EQ(W->Param2_Panel->height(), 110);
+        EXPECT_EQ(W->Param2_Splitter->Koko(), 8);
+        EXPECT_TRUE(W->Kartat_Tasot_on_Button->isHidden());
+
+        EXPECT_EQ(W->mmi_tulosta->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    }
+}
+
+} // namespace
