@@ -1,6 +1,7 @@
 # Velmora Pro: `make run` builds and starts the program, `make test` builds with sanitizers and runs the tests.
 PKGS := cmake g++ make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
-        clang fonts-liberation2 fonts-dejavu-core qt6-translations-l10n poppler-utils
+        clang fonts-liberation2 fonts-dejavu-core qt6-translations-l10n poppler-utils xvfb x11-utils \
+        qtkeychain-qt6-dev gpsbabel
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -25,9 +26,22 @@ build: deps build/release/Makefile
 run: build
 	./build/release/velmora
 
+# The environment ctest gives each test (tests/CMakeLists.txt), for the whole-program runs.
+TEST_ENV := QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 	cmake --build build/test -j$(JOBS)
+	@# Each test program once whole, shuffled, so that state leaking from one test into the next
+	@# fails here; gtest prints the seed, and the failing program's output is shown.
+	@cd build/test/tests && pids=""; for t in test_*; do \
+	  [ -f "$$t" ] && [ -x "$$t" ] || continue; \
+	  ( timeout 1800 env $(TEST_ENV) ./$$t --gtest_shuffle > $$t.whole.log 2>&1 \
+	    && echo "whole $$t: passed ($$(grep -m1 'Randomizing' $$t.whole.log))" \
+	    || { echo "whole $$t: FAILED ($$(grep -m1 'Randomizing' $$t.whole.log))"; tail -n 80 $$t.whole.log; exit 1; } ) & \
+	  pids="$$pids $$!"; \
+	done; ok=0; for p in $$pids; do wait $$p || ok=1; done; exit $$ok
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 600
 
 bench: deps

@@ -14,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    AsetaMuistinhallinta();
     QApplication app(argc, argv);
     AlustaSovellus();
     AlustaMalli();

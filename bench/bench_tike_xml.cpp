@@ -4,6 +4,8 @@
 // 0.3 s; the goal is to be faster, with memory linear in the file (the reader streams, it builds
 // no document tree). BM_TikeXML_LueYleisesti reads the same file through Qt's general reader,
 // the path that documents outside the scanner's subset take.
+#include "bench_muisti.h"
+
 #include "link/vl_tike_xml.h"
 #include "model/vl_alustus.h"
 #include "model/vl_kuviot.h"
@@ -12,8 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
+#include <algorithm>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -100,62 +102,77 @@ Ymparisto &ymparisto()
     return y;
 }
 
-long huippuMuistiMt()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024;
-}
+// The peak of one read over the resident size just before it, after the fixture built its file:
+// the high-water mark is restarted there, so the fixture's 71 MB string is not in it.
+struct Huippu {
+    size_t alku = 0;
+    double suurinMt = 0;
+    void aloita()
+    {
+        malloc_trim(0);
+        vl_bench::aloitaHuippu();
+        alku = vl_bench::statusKb("VmRSS:");
+    }
+    void lopeta()
+    {
+        const size_t hwm = vl_bench::statusKb("VmHWM:");
+        suurinMt = std::max(suurinMt, double(hwm > alku ? hwm - alku : 0) / (1024 * 1024));
+    }
+};
 
-void lopuksi(benchmark::State &state, const QByteArray &tiedosto, long ennen)
+void lopuksi(benchmark::State &state, const QByteArray &tiedosto, const Huippu &h)
 {
     state.SetBytesProcessed(int64_t(state.iterations()) * tiedosto.size());
     state.counters["file_MB"] = double(tiedosto.size()) / (1024 * 1024);
-    state.counters["peak_MB"] = double(huippuMuistiMt());
-    state.counters["peak_over_start_MB"] = double(huippuMuistiMt() - ennen);
+    state.counters["peak_MB"] = double(vl_bench::statusKb("VmHWM:")) / (1024 * 1024);
+    state.counters["peak_over_start_MB"] = h.suurinMt;
+}
+
+// One read (and whatever follows it in tee) per iteration, its peak measured; tee returns the
+// error to report, or nullptr.
+template <class Tee>
+void aja(benchmark::State &state, Tee tee)
+{
+    const QByteArray &tiedosto = ymparisto().tiedosto;
+    Huippu huippu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        huippu.aloita();
+        state.ResumeTiming();
+        const char *virhe = tee(tiedosto);
+        huippu.lopeta(); // a high-water mark: what was freed inside tee still counts
+        if (virhe)
+            state.SkipWithError(virhe);
+    }
+    lopuksi(state, tiedosto, huippu);
+}
+
+const char *luettu(const TTikeLuku &L)
+{
+    return L.Tila == TTikeTila::OK && L.Lohkot.size() == 20000 ? nullptr : "file not read";
 }
 
 void BM_TikeXML_Lue(benchmark::State &state)
 {
-    const QByteArray &tiedosto = ymparisto().tiedosto;
-    const long ennen = huippuMuistiMt();
-    for (auto _ : state) {
-        TTikeLuku L = LueTikeXML(tiedosto, true);
-        if (L.Tila != TTikeTila::OK || L.Lohkot.size() != 20000)
-            state.SkipWithError("file not read");
-        benchmark::DoNotOptimize(L);
-    }
-    lopuksi(state, tiedosto, ennen);
+    aja(state, [](const QByteArray &t) { return luettu(LueTikeXML(t, true)); });
 }
 BENCHMARK(BM_TikeXML_Lue)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_TikeXML_LueJaRakenna(benchmark::State &state)
 {
-    const QByteArray &tiedosto = ymparisto().tiedosto;
-    const long ennen = huippuMuistiMt();
-    for (auto _ : state) {
-        TTikeLuku L = LueTikeXML(tiedosto, true);
+    aja(state, [](const QByteArray &t) -> const char * {
+        const TTikeLuku L = LueTikeXML(t, true);
         size_t kuvioita = 0;
         for (const Tperuslohko &P : L.Lohkot)
             kuvioita += RakennaRenkaat(P.alueList, TikePolitiikka(P)).size();
-        if (kuvioita != 20000)
-            state.SkipWithError("rings not built");
-    }
-    lopuksi(state, tiedosto, ennen);
+        return kuvioita == 20000 ? nullptr : "rings not built";
+    });
 }
 BENCHMARK(BM_TikeXML_LueJaRakenna)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_TikeXML_LueYleisesti(benchmark::State &state)
 {
-    const QByteArray &tiedosto = ymparisto().tiedosto;
-    const long ennen = huippuMuistiMt();
-    for (auto _ : state) {
-        TTikeLuku L = LueTikeXMLYleisesti(tiedosto, true);
-        if (L.Tila != TTikeTila::OK || L.Lohkot.size() != 20000)
-            state.SkipWithError("file not read");
-        benchmark::DoNotOptimize(L);
-    }
-    lopuksi(state, tiedosto, ennen);
+    aja(state, [](const QByteArray &t) { return luettu(LueTikeXMLYleisesti(t, true)); });
 }
 BENCHMARK(BM_TikeXML_LueYleisesti)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)k.o_find(QPoint(-40000, 40000), p);
             QStringList l;
             k.Get_anal_pisteet(l);
-            const TXYZLista *lista = nullptr;
+            const TPisteLista *lista = nullptr;
             (void)k.Osuiko_Hae_PL(lista);
         }
     } catch (const EStreamError &) {

@@ -7,6 +7,7 @@
 #include "model/vl_global.h"
 #include "model/vl_state.h"
 #include "model/vl_viestit.h"
+#include "platform/vl_messagedlg.h"
 #include "platform/vl_winexec.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,7 +69,20 @@ bool Tvl_DDElinkkiform::Kaynnista(const QString &palvelu)
     delete VELMORA;
     VELMORA = new vl::TDdeServerConv(palvelu.isEmpty() ? OmaPalvelu() : palvelu, QStringLiteral("VELMORA"), this);
     connect(VELMORA, &vl::TDdeServerConv::ExecuteMacro, this, &Tvl_DDElinkkiform::VELMORAExecuteMacro);
+    connect(VELMORA, &vl::TDdeServerConv::KuunteluKatkesi, this, &Tvl_DDElinkkiform::linkkiPoikki);
     return VELMORA->Kuuntele();
+}
+
+void Tvl_DDElinkkiform::linkkiPoikki()
+{
+    if (Kieli_Muu) return;
+    MessageDlg(Kieli_Ruotsi ? QStringLiteral("Länken till Sarkamo och Honkamo är bruten:\r"
+                                             "Velmora kan inte ta emot deras kommandon.\r"
+                                             "Programmet försöker öppna länken igen.")
+                            : QStringLiteral("Linkki Sarkamoon ja Honkamoon on katkennut:\r"
+                                             "Velmora ei voi vastaanottaa niiden komentoja.\r"
+                                             "Ohjelma yrittää avata linkin uudelleen."),
+               Kieli_Ruotsi ? QStringLiteral("Obs") : QStringLiteral("Huomio"), mtWarning, mbOK, 0);
 }
 
 void Tvl_DDElinkkiform::loki(const QString &rivi)
@@ -214,18 +230,36 @@ void Tvl_DDElinkkiform::VELMORAExecuteMacro(const QStringList &rivit)
         }
         // Any answer ends the wait, whatever was asked.
         if (m_odottaa) accept();
+    } else if (m_kasittelee) {
+        constexpr size_t jononPituus = 4;
+        if (m_jono.size() < jononPituus && std::find(m_jono.begin(), m_jono.end(), rivi) == m_jono.end())
+            m_jono.push_back(rivi);
     } else {
-        switch (DDESisaanTuleva(rivi, g_State ? g_State->LinkkiTied : QString())) {
-        case TDDEKomento::LueYhteiset: LinkinPaaikkuna().VL3DIR_Setup(); break;
-        case TDDEKomento::TeeParLinkki: LinkinPaaikkuna().Linkki_Luku_Param_tiedostosta(); break;
-        case TDDEKomento::AktivoiVelmora:
-            LinkinPaaikkuna().TuoEteen();
-            LinkinPaaikkuna().Invalidate();
-            break;
-        case TDDEKomento::Ei: break;
+        QPointer<Tvl_DDElinkkiform> itse(this);
+        m_kasittelee = true;
+        joutokomento(rivi);
+        while (itse && !m_jono.empty()) {
+            const QString seuraava = m_jono.front();
+            m_jono.pop_front();
+            joutokomento(seuraava);
         }
+        if (!itse) return;
+        m_kasittelee = false;
     }
     if (ajastin && !Timer1->isActive()) Timer1->start();
+}
+
+void Tvl_DDElinkkiform::joutokomento(const QString &rivi)
+{
+    switch (DDESisaanTuleva(rivi, g_State ? g_State->LinkkiTied : QString())) {
+    case TDDEKomento::LueYhteiset: LinkinPaaikkuna().VL3DIR_Setup(); break;
+    case TDDEKomento::TeeParLinkki: LinkinPaaikkuna().Linkki_Luku_Param_tiedostosta(); break;
+    case TDDEKomento::AktivoiVelmora:
+        LinkinPaaikkuna().TuoEteen();
+        LinkinPaaikkuna().Invalidate();
+        break;
+    case TDDEKomento::Ei: break;
+    }
 }
 
 void Tvl_DDElinkkiform::timer1Timer()

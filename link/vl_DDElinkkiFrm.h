@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 namespace Ui {
@@ -95,11 +96,17 @@ private:
     void aktivoi(vl::TDdeClientConv &c, const QString &service, const QString &sana, const QString &kansio,
                  const QString &ohjelma, bool talleta, bool metsa);
     void loki(const QString &rivi);
+    void joutokomento(const QString &rivi);
+    void linkkiPoikki();
     void peruutaClick();
     void timer1Timer();
 
     std::unique_ptr<Ui::Tvl_DDElinkkiform> ui;
     bool YNmetsa = false;
     bool m_odottaa = false;
+    // An idle command is handled to its end before the next: those arriving meanwhile (from
+    // inside a message box's loop) wait here, at most a few, a repeat of a waiting one dropped.
+    bool m_kasittelee = false;
+    std::deque<QString> m_jono;
     QPointer<Tvl_DDEkutsutForm> m_loki;
 };

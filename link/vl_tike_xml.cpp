@@ -8,6 +8,7 @@
 #include "platform/vl_codec.h"
 #include "platform/vl_format.h"
 #include "platform/vl_messagedlg.h"
+#include "platform/vl_tallennus.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -1544,7 +1545,8 @@ TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta)
     if (!auki || f.size() > kSuurin) {
         TTikeLuku L;
         L.Tila = TTikeTila::XMLVirhe;
-        L.VirheTeksti = auki ? QStringLiteral("file too large") : f.errorString();
+        L.Tiedosto = auki ? TTikeTiedosto::LiianSuuri : TTikeTiedosto::EiAukea;
+        if (!auki) L.VirheTeksti = vl::TiedostonVirhe(f);
         return L;
     }
     return LueTikeXML(f, ketjuta);
@@ -1600,11 +1602,18 @@ void NaytaTikeXMLVirhe(const TTikeLuku &L)
         syy = Kieli_Suomi ? QStringLiteral("Tiedostossa on DOCTYPE-määrittely, jota ei lueta.")
                           : QStringLiteral("Filen har en DOCTYPE-definition, som inte läses.");
     QString teksti;
-    if (Kieli_Suomi)
-        teksti = QStringLiteral("XML-tiedostoa ei voitu lukea (rivi %1, sarake %2).\r%3");
+    if (L.Tiedosto == TTikeTiedosto::LiianSuuri)
+        teksti = Kieli_Suomi ? QStringLiteral("XML-tiedostoa ei voitu lukea, koska se on liian suuri (yli 512 Mt).")
+                             : QStringLiteral("XML-filen kunde inte läsas, eftersom den är för stor (över 512 MB).");
+    else if (L.Tiedosto == TTikeTiedosto::EiAukea)
+        teksti = (Kieli_Suomi ? QStringLiteral("XML-tiedostoa ei voitu avata.\r")
+                              : QStringLiteral("XML-filen kunde inte öppnas.\r")) + syy;
     else
-        teksti = QStringLiteral("XML-filen kunde inte läsas (rad %1, kolumn %2).\r%3");
-    teksti = teksti.arg(L.Rivi).arg(L.Sarake).arg(syy);
+        teksti = (Kieli_Suomi ? QStringLiteral("XML-tiedostoa ei voitu lukea (rivi %1, sarake %2).\r%3")
+                              : QStringLiteral("XML-filen kunde inte läsas (rad %1, kolumn %2).\r%3"))
+                     .arg(L.Rivi)
+                     .arg(L.Sarake)
+                     .arg(syy);
     MessageDlg(teksti, Kieli_Suomi ? QStringLiteral("Virhe XML-tiedostossa") : QStringLiteral("Fel i XML-filen"),
                mtError, mbOK, 0);
 }

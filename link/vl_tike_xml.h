@@ -97,8 +97,16 @@ enum class TTikeTila {
     VersioEiTuettu,    // schemaversion not 1.0, 1.1 or 1.2 (Tiedot.Versio)
 };
 
+// Why a file was not read at all (then there is no position in it to tell).
+enum class TTikeTiedosto {
+    Luettu,
+    LiianSuuri, // beyond what is read whole
+    EiAukea,    // could not be opened (VirheTeksti is the system's reason)
+};
+
 struct TTikeLuku {
     TTikeTila Tila = TTikeTila::XMLVirhe;
+    TTikeTiedosto Tiedosto = TTikeTiedosto::Luettu;
     QString VirheTeksti;
     qint64 Rivi = 0;
     qint64 Sarake = 0;

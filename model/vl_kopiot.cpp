@@ -133,7 +133,7 @@ bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLal
     if (!a)
         return false;
     auto k = uusiGraafi(*ATK, a, QStringLiteral("PERUSKASVU"));
-    const XYZ_Type piste = HKL_Tunnuspiste(*ATK, a->PointList);
+    const XYZ_Type piste = HKL_Tunnuspiste(*ATK, a->PointList.Lista());
 
     const QString tunnus = ATK->Kuvio_PL_tun;
     if (tunnus.isEmpty())

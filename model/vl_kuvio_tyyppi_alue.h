@@ -2,6 +2,7 @@
 // Area fills: an area drawn as an open line while it is being drawn, and as a white ground,
 // a fill of its type and a black outline when it is complete.
 #include "model/vl_kuvio_tyyppi.h"
+#include "model/vl_pistelista.h"
 
 #include <vector>
 
@@ -12,13 +13,13 @@ class TAlueParam : public TKuvioParam {
 public:
     TColor Color = 0;
     int32_t Tyyppi = 0;                 // carried for the caller; not read by the renderer
-    const TXYZLista *Lista = nullptr;   // the part's vertices, not owned
+    const TPisteLista *Lista = nullptr; // the part's vertices, not owned
     bool Kokonaan_Piirretty = false;    // the area is complete (not being drawn with the mouse)
 
     // Copies Color, Tyyppi and Lista (not Kokonaan_Piirretty).
     bool set_value(const TKuvioParam &p) override;
     void set_value(const TAlueParam &p);
-    void lista_set(const TXYZLista *L) { Lista = L; }
+    void lista_set(const TPisteLista *L) { Lista = L; }
 };
 
 class TKuvio_tyyppi_alue : public TKuvio_tyyppi {

@@ -75,6 +75,18 @@ QString asciiUpper(const QString &s)
 
 TKuvio::TKuvio() : MinXYZ(boxMin()), MaxXYZ(boxMax()) {}
 
+const XYZ_Type &TKuvio::o_move_new() const
+{
+    static const XYZ_Type nolla;
+    return m_siirto ? m_siirto->uusi : nolla;
+}
+
+const XYZ_Type &TKuvio::o_move_old() const
+{
+    static const XYZ_Type nolla;
+    return m_siirto ? m_siirto->vanha : nolla;
+}
+
 TKuvio::~TKuvio()
 {
     edit_o = nullptr;
@@ -150,7 +162,13 @@ void TKuvio::ReadData(TStreamReader &r)
     MaxXYZ.X = r.ReadFloat();
     MaxXYZ.Y = r.ReadFloat();
     MaxXYZ.Z = r.ReadFloat();
+    // The figures of a layer mostly share a few kinds: an equal kind shares the text read before.
+    static thread_local QString edellinenTyyppi;
     KuvioTyyppi = r.ReadText();
+    if (KuvioTyyppi == edellinenTyyppi)
+        KuvioTyyppi = edellinenTyyppi;
+    else
+        edellinenTyyppi = KuvioTyyppi;
     KuvioTunnus = r.ReadText();
     KuvioTunnus2 = r.ReadText();
     KuvioLinkki = r.ReadText();
@@ -323,7 +341,7 @@ TOsuiko TKuvio::o_find(QPoint P, XYZ_Type &XYZ)
     return osui_Ohi;
 }
 
-bool TKuvio::Osuiko_Hae_PL(const TXYZLista *&L)
+bool TKuvio::Osuiko_Hae_PL(const TPisteLista *&L)
 {
     if (YNHide)
         return false;
@@ -543,8 +561,10 @@ void TKuvio::Get_anal_pisteet(QStringList &L)
 
 bool TKuvio::move(const XYZ_Type &XYZ_old, const XYZ_Type &XYZ_new)
 {
-    o_move_old = XYZ_old;
-    o_move_new = XYZ_new;
+    if (!m_siirto)
+        m_siirto = std::make_unique<TSiirto>();
+    m_siirto->vanha = XYZ_old;
+    m_siirto->uusi = XYZ_new;
     for (const auto &p : m_parts)
         p->move(XYZ_old, XYZ_new);
     SetMuutos(true);
@@ -637,8 +657,11 @@ bool TKuvio::yhdista_PL_pisteet()
     TCData *a = firstArea();
     if (!a)
         return false;
+    // Changed only when a vertex moved: leaving editing must not ask to save an unchanged layer.
+    if (!a->yhdista_PL_pisteet())
+        return false;
     SetMuutos(true);
-    return a->yhdista_PL_pisteet();
+    return true;
 }
 
 bool TKuvio::PoistaTunnusPiste(QPoint P)

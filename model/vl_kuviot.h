@@ -9,6 +9,7 @@
 #include "model/vl_global.h"
 #include "model/vl_hooks.h"
 #include "model/vl_kuvio_tyyppi.h"
+#include "model/vl_pistelista.h"
 #include "model/vl_stream.h"
 #include "platform/vl_canvas.h"
 
@@ -79,7 +80,7 @@ public:
     // P is a window pixel; a hit sets AXYZ to the map point hit.
     virtual TOsuiko Osuiko(QPoint P, XYZ_Type &AXYZ) { return osui_Ohi; }
     // True when the part lies (partly) inside the fence; L then refers to the part's vertices.
-    virtual bool Osuiko_Hae_PL(const TXYZLista *&L) { return false; }
+    virtual bool Osuiko_Hae_PL(const TPisteLista *&L) { return false; }
     virtual bool Osuiko_Kokonaan_Hae_PL() { return false; }
     virtual void TunnusTeksti_Reset() {}
     // Adds (YNLisaa) or subtracts X and Y of Min to every point of the part.
@@ -193,8 +194,10 @@ public:
     int32_t PKL_to_KL_Piste = 0;
     int32_t vuosi = 0;
     TCData *edit_o = nullptr;  // the part found by the last o_find
-    XYZ_Type o_move_new;
-    XYZ_Type o_move_old;
+    // The points of the last move ((0, 0) before the first); kept beside the figure, since few
+    // figures are ever moved.
+    const XYZ_Type &o_move_new() const;
+    const XYZ_Type &o_move_old() const;
     QStringList ShapeData;
     bool YNitse = false;
 
@@ -253,7 +256,7 @@ public:
     // ---- Hit tests and searches ("no" for a hidden figure). P is a window pixel.
     TOsuiko Osuiko(QPoint P, XYZ_Type &AXYZ);
     TOsuiko o_find(QPoint P, XYZ_Type &XYZ);
-    bool Osuiko_Hae_PL(const TXYZLista *&L);
+    bool Osuiko_Hae_PL(const TPisteLista *&L);
     bool Osuiko_Kokonaan_Hae_PL();
     bool Osui_annetun_alueen_sisalle(const std::vector<QPoint> &PisteList);
     bool GetKL(TAreaData *&KD);
@@ -371,6 +374,10 @@ private:
     void drawParts(TCanvas &C);
 
     std::vector<std::unique_ptr<TCData>> m_parts;
+    struct TSiirto {
+        XYZ_Type uusi, vanha;
+    };
+    std::unique_ptr<TSiirto> m_siirto;
 };
 
 // Registers TKuvio for streaming (the parts register in their own modules).

@@ -108,68 +108,95 @@ void LueXYZ(TStreamReader &r, XYZ_Type &p)
     r.ReadFloatTo(p.Z);
 }
 
-void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit)
+void KirjoitaPisteet(TStreamWriter &w, const TPisteLista &L, bool tagit)
 {
     w.WriteListBegin();
-    for (const XYZ_Type &p : L) {
-        KirjoitaXYZ(w, p);
+    for (size_t i = 0; i < L.size(); ++i) {
+        const uint8_t *p = L.Tavut(i);
+        for (int k = 0; k < 3; ++k)
+            w.WriteFloatBytes(p + 10 * k);
         if (tagit)
-            w.WriteInteger(p.T);
+            w.WriteInteger(L.T(i));
     }
     w.WriteListEnd();
 }
 
-TXYZLista LuePisteet(TStreamReader &r, bool tagit)
+void LuePisteet(TStreamReader &r, bool tagit, TPisteLista &L)
 {
-    // The vertices are gathered in slots kept between calls (each field is written, so a slot
-    // needs no clearing), and the list itself is allocated once at its exact size.
-    static thread_local TXYZLista kerays;
+    // The vertices are written packed straight where they stay: at the end of the block being
+    // filled, or else in slots kept between calls and then copied once at the list's exact size.
+    constexpr size_t K = TPisteLista::Koko;
+    static thread_local std::vector<uint8_t> kerays;
+    TPisteLohkoTaytto *taytto = TPisteLohkoTaytto::Nykyinen();
+    uint8_t *alku = taytto ? taytto->Loppu() : nullptr;
+    size_t tila = alku ? taytto->Vapaana() / K : 0;
+    bool lohkossa = alku != nullptr;
+    if (!lohkossa) {
+        alku = kerays.data();
+        tila = kerays.size() / K;
+    }
     size_t n = 0;
     r.ReadListBegin();
     while (!r.EndOfList()) {
-        if (n == kerays.size())
-            kerays.emplace_back();
-        XYZ_Type &p = kerays[n];
-        LueXYZ(r, p);
-        p.T = tagit ? r.ReadInteger() : 0;
+        if (n == tila) {
+            // Out of room: on in the slots, which grow.
+            const size_t uusi = std::max<size_t>(64, 2 * n);
+            if (lohkossa) {
+                kerays.resize(std::max(kerays.size(), uusi * K));
+                std::memcpy(kerays.data(), alku, n * K);
+                lohkossa = false;
+            } else {
+                kerays.resize(uusi * K);
+            }
+            alku = kerays.data();
+            tila = kerays.size() / K;
+        }
+        uint8_t *p = alku + n * K;
+        r.ReadFloatBytes(p);
+        r.ReadFloatBytes(p + 10);
+        r.ReadFloatBytes(p + 20);
+        const int32_t t = tagit ? r.ReadInteger() : 0;
+        std::memcpy(p + TPisteLista::PaikkaT, &t, 4);
         ++n;
     }
     r.ReadListEnd();
-    TXYZLista L(kerays.begin(), kerays.begin() + std::ptrdiff_t(n));
-    if (kerays.size() > 65536) // a huge list once does not stay held
-        TXYZLista().swap(kerays);
-    return L;
+    if (lohkossa)
+        taytto->Ota(L, n);
+    else
+        L.AsetaTavut(alku, n);
+    if (kerays.size() > 65536 * K) // a huge list once does not stay held
+        std::vector<uint8_t>().swap(kerays);
 }
 
-std::vector<QPoint> Pikselit(const TXYZLista &L)
+std::vector<QPoint> Pikselit(const TPisteLista &L)
 {
     std::vector<QPoint> p;
     p.reserve(L.size());
-    for (const XYZ_Type &v : L)
-        p.push_back(Pikseli(v));
+    for (size_t i = 0; i < L.size(); ++i)
+        p.push_back(Pikseli(L[i]));
     return p;
 }
 
-void SiirraPisteet(TXYZLista &L, long double dx, long double dy)
+void SiirraPisteet(TPisteLista &L, long double dx, long double dy)
 {
     ++g_KuvioMuutokset;
-    for (XYZ_Type &p : L) {
-        p.X += dx;
-        p.Y += dy;
-    }
+    L.Siirra(dx, dy);
 }
 
-bool JokinAidanSisalla(const TXYZLista &L)
+bool JokinAidanSisalla(const TPisteLista &L)
 {
-    return std::any_of(L.begin(), L.end(), [](const XYZ_Type &p) { return AidanSisalla(Pikseli(p)); });
+    for (size_t i = 0; i < L.size(); ++i)
+        if (AidanSisalla(Pikseli(L[i])))
+            return true;
+    return false;
 }
 
-bool PoistaPiste(TXYZLista &L, int32_t &osu)
+bool PoistaPiste(TPisteLista &L, int32_t &osu)
 {
     ++g_KuvioMuutokset;
     if (osu < 0 || osu >= int32_t(L.size()))
         return false;
-    L.erase(L.begin() + osu);
+    L.erase(size_t(osu));
     osu = -1;
     return true;
 }

@@ -193,7 +193,7 @@ public:
 
     int32_t PPP_3 = 0;
     int32_t PPP_4 = 0;
-    TXYZLista PointList;
+    TPisteLista PointList;
     int32_t Tyyppi = 0;    // line type (renderer position)
     int32_t OsuPiste = -1; // vertex hit last
     int32_t OsuViiva = -1; // end vertex of the segment hit last
@@ -209,7 +209,7 @@ public:
     void DrawNelio(TCanvas &C) override;
     void DrawSelite(TCanvas &C, const QString &Selite) override;
     TOsuiko Osuiko(QPoint P, XYZ_Type &AXYZ) override;
-    bool Osuiko_Hae_PL(const TXYZLista *&L) override;
+    bool Osuiko_Hae_PL(const TPisteLista *&L) override;
     void SetMinXYZ(bool YNLisaa, const XYZ_Type &Min) override;
     void GetMinMaxXYZ() override;
     int32_t Get_osui_piste() override { return OsuPiste; }
@@ -232,7 +232,7 @@ public:
     // Length in metres: the plane distances between consecutive vertices (0 without vertices).
     long double GetPituus() override;
     int32_t GetPointCount() const { return int32_t(PointList.size()); }
-    const TXYZLista &GetPointList() const { return PointList; }
+    const TPisteLista &GetPointList() const { return PointList; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -245,7 +245,7 @@ public:
 
     int32_t PPP_3 = 0; // payload version
     int32_t PPP_4 = 0;
-    TXYZLista PointList;
+    TPisteLista PointList;
     int32_t AlueTyyppi = 0;       // area type (renderer position; the parcel tools use 999)
     int32_t OsuPiste = -1;
     int32_t OsuViiva = -1;        // the vertex count for the closing edge
@@ -275,7 +275,7 @@ public:
     void DrawNelio(TCanvas &C) override;
     void DrawSelite(TCanvas &C, const QString &Selite) override;
     TOsuiko Osuiko(QPoint P, XYZ_Type &AXYZ) override;
-    bool Osuiko_Hae_PL(const TXYZLista *&L) override;
+    bool Osuiko_Hae_PL(const TPisteLista *&L) override;
     bool Osuiko_Kokonaan_Hae_PL() override;
     void TunnusTeksti_Reset() override { OsuTekstiPiste = false; }
     void SetMinXYZ(bool YNLisaa, const XYZ_Type &Min) override;
@@ -299,7 +299,7 @@ public:
     TAreaData *AsAreaData() override { return this; }
 
     int32_t GetPointCount() const { return int32_t(PointList.size()); }
-    const TXYZLista &GetPointList() const { return PointList; }
+    const TPisteLista &GetPointList() const { return PointList; }
     TColor GetColor() const { return Param.Color; }
     void Set_osui_Tpiste(bool YN) { OsuTunnusPiste = YN; }
     void Set_osui_TTpiste(bool YN) { OsuTekstiPiste = YN; }

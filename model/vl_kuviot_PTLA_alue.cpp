@@ -63,7 +63,8 @@ void TAreaData::ReadData(TStreamReader &r)
     const int32_t t = r.ReadInteger();
     const TColor vari = TColor(r.ReadInteger());
     // Before version 2 the vertices carry no tags (they read as 0).
-    TXYZLista pisteet = LuePisteet(r, versio >= 2);
+    TPisteLista pisteet;
+    LuePisteet(r, versio >= 2, pisteet);
     XYZ_Type tunnus, teksti;
     LueXYZ(r, tunnus);
     LueXYZ(r, teksti);
@@ -260,7 +261,7 @@ TOsuiko TAreaData::Osuiko(QPoint P, XYZ_Type &AXYZ)
     return osui_Ohi;
 }
 
-bool TAreaData::Osuiko_Hae_PL(const TXYZLista *&L)
+bool TAreaData::Osuiko_Hae_PL(const TPisteLista *&L)
 {
     if (!JokinAidanSisalla(PointList))
         return false;
@@ -378,8 +379,7 @@ bool TAreaData::point_set(const XYZ_Type &XYZ)
     }
     if (OsuPiste < 0 || OsuPiste >= GetPointCount())
         return false;
-    PointList[size_t(OsuPiste)].X = XYZ.X;
-    PointList[size_t(OsuPiste)].Y = XYZ.Y;
+    PointList.AsetaXY(size_t(OsuPiste), XYZ.X, XYZ.Y);
     return true;
 }
 
@@ -387,12 +387,15 @@ void TAreaData::point_get(XYZ_Type &XYZ)
 {
     XYZ = XYZ_Type{};
     const XYZ_Type *p = nullptr;
-    if (OsuTunnusPiste)
+    XYZ_Type v;
+    if (OsuTunnusPiste) {
         p = &TunnusPiste;
-    else if (OsuTekstiPiste)
+    } else if (OsuTekstiPiste) {
         p = &TekstiPiste;
-    else if (OsuPiste >= 0 && OsuPiste < GetPointCount())
-        p = &PointList[size_t(OsuPiste)];
+    } else if (OsuPiste >= 0 && OsuPiste < GetPointCount()) {
+        v = PointList[size_t(OsuPiste)];
+        p = &v;
+    }
     if (p) {
         XYZ.X = p->X;
         XYZ.Y = p->Y;
@@ -417,7 +420,7 @@ bool TAreaData::point_to_line_add(const XYZ_Type &XYZ)
         return false;
     XYZ_Type p = IlmanTagia(XYZ);
     p.T = PointList[size_t(OsuViiva - 1)].T;
-    PointList.insert(PointList.begin() + OsuViiva, p);
+    PointList.insert(size_t(OsuViiva), p);
     OsuPiste = OsuViiva;
     OsuViiva = -1;
     if (Owner()) {

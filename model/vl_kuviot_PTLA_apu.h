@@ -43,11 +43,12 @@ void KirjoitaXYZ(TStreamWriter &w, const XYZ_Type &p);
 void LueXYZ(TStreamReader &r, XYZ_Type &p);
 
 // Vertex list payload: vaList, per vertex X, Y, Z (and T when tagged), vaNull.
-void KirjoitaPisteet(TStreamWriter &w, const TXYZLista &L, bool tagit);
-TXYZLista LuePisteet(TStreamReader &r, bool tagit);
+void KirjoitaPisteet(TStreamWriter &w, const TPisteLista &L, bool tagit);
+// Into L (the block being filled, if any, takes the vertices).
+void LuePisteet(TStreamReader &r, bool tagit, TPisteLista &L);
 
 // The window pixels of the vertices, in order.
-std::vector<QPoint> Pikselit(const TXYZLista &L);
+std::vector<QPoint> Pikselit(const TPisteLista &L);
 
 // X, Y and Z of P with the tag cleared.
 inline XYZ_Type IlmanTagia(const XYZ_Type &P)
@@ -60,13 +61,13 @@ inline XYZ_Type IlmanTagia(const XYZ_Type &P)
 }
 
 // Moves every vertex by (dx, dy) on the plane.
-void SiirraPisteet(TXYZLista &L, long double dx, long double dy);
+void SiirraPisteet(TPisteLista &L, long double dx, long double dy);
 
 // Some vertex of L lies inside the fence.
-bool JokinAidanSisalla(const TXYZLista &L);
+bool JokinAidanSisalla(const TPisteLista &L);
 
 // Removes the vertex numbered osu and clears osu to -1; false, with nothing changed, when osu
 // names no vertex.
-bool PoistaPiste(TXYZLista &L, int32_t &osu);
+bool PoistaPiste(TPisteLista &L, int32_t &osu);
 
 } // namespace vl_ptla

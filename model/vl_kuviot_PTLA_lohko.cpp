@@ -512,6 +512,7 @@ bool TAreaData::yhdista_PL_pisteet()
     // far: the detour flags can be gathered in one pass each, and a ring of n vertices costs
     // n * n distance tests.
     const int n = GetPointCount();
+    bool yhdistetty = false; // a vertex moved
     std::vector<char> kaukanaTaakse(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         // Vertex i as its turn began; j and the detour vertices are read as they stand.
@@ -523,7 +524,7 @@ bool TAreaData::yhdista_PL_pisteet()
         }
         bool kaukanaEteen = false;
         for (int j = 0; j < n; ++j) {
-            XYZ_Type &pj = PointList[size_t(j)];
+            const XYZ_Type pj = PointList[size_t(j)];
             if (j > i)
                 kaukanaEteen = kaukanaEteen || tasoEtaisyys(pj, pi) > 10;
             if (std::abs(i - j) < 4 || !(tasoEtaisyys(pi, pj) < 0.5L))
@@ -532,13 +533,13 @@ bool TAreaData::yhdista_PL_pisteet()
                 continue;
             const long double mx = (pi.X + pj.X) / 2;
             const long double my = (pi.Y + pj.Y) / 2;
-            pj.X = mx;
-            pj.Y = my;
-            PointList[size_t(i)].X = mx;
-            PointList[size_t(i)].Y = my;
+            const XYZ_Type vi = PointList[size_t(i)];
+            yhdistetty = yhdistetty || pj.X != mx || pj.Y != my || vi.X != mx || vi.Y != my;
+            PointList.AsetaXY(size_t(j), mx, my);
+            PointList.AsetaXY(size_t(i), mx, my);
         }
     }
-    return true;
+    return yhdistetty;
 }
 
 bool TAreaData::etsi_turhat_KL_MK_viivat()

@@ -38,7 +38,8 @@ void TPolyLineData::ReadData(TStreamReader &r)
         uusi.ViivaKoko = r.ReadInteger();
         (void)r.ReadInteger();
     }
-    TXYZLista pisteet = LuePisteet(r, false);
+    TPisteLista pisteet;
+    LuePisteet(r, false, pisteet);
     TKuvio_tyyppi *kt = KuvioTyypit().KT_viiva_get(t);
     PPP_1 = h[0];
     PPP_2 = h[1];
@@ -63,13 +64,19 @@ void TPolyLineData::Draw(TCanvas &C)
     const size_t n = PointList.size();
     if (n < 2 || !KT)
         return;
+    XYZ_Type p1, p2, ap, lp;
     for (size_t i = 0; i + 1 < n; ++i) {
-        Param.p1 = &PointList[i];
-        Param.p2 = &PointList[i + 1];
-        Param.AP = i > 0 ? &PointList[i - 1] : &PointList[i];
-        Param.LP = i + 2 < n ? &PointList[i + 2] : &PointList[i + 1];
+        p1 = PointList[i];
+        p2 = PointList[i + 1];
+        ap = PointList[i > 0 ? i - 1 : i];
+        lp = PointList[i + 2 < n ? i + 2 : i + 1];
+        Param.p1 = &p1;
+        Param.p2 = &p2;
+        Param.AP = &ap;
+        Param.LP = &lp;
         KT->Draw(C, Param);
     }
+    Param.p1 = Param.p2 = Param.AP = Param.LP = nullptr; // they were this call's copies
     // The vertices may move or go; the parameters keep no reference to them.
     Param.p1 = Param.p2 = Param.AP = Param.LP = nullptr;
 }
@@ -118,7 +125,7 @@ TOsuiko TPolyLineData::Osuiko(QPoint P, XYZ_Type &AXYZ)
     return osui_Ohi;
 }
 
-bool TPolyLineData::Osuiko_Hae_PL(const TXYZLista *&L)
+bool TPolyLineData::Osuiko_Hae_PL(const TPisteLista *&L)
 {
     if (!JokinAidanSisalla(PointList))
         return false;
@@ -204,10 +211,11 @@ bool TPolyLineData::point_set(const XYZ_Type &XYZ)
     ++g_KuvioMuutokset;
     if (OsuPiste < 0 || OsuPiste >= GetPointCount())
         return false;
-    XYZ_Type &p = PointList[size_t(OsuPiste)];
+    XYZ_Type p = PointList[size_t(OsuPiste)];
     p.X = XYZ.X;
     p.Y = XYZ.Y;
     p.Z = XYZ.Z;
+    PointList.Aseta(size_t(OsuPiste), p);
     return true;
 }
 
@@ -236,7 +244,7 @@ bool TPolyLineData::point_to_line_add(const XYZ_Type &XYZ)
     // OsuViiva is the end vertex of the segment hit (the count appends).
     if (OsuViiva < 1 || OsuViiva > GetPointCount())
         return false;
-    PointList.insert(PointList.begin() + OsuViiva, IlmanTagia(XYZ));
+    PointList.insert(size_t(OsuViiva), IlmanTagia(XYZ));
     OsuPiste = OsuViiva;
     OsuViiva = -1;
     return true;
@@ -246,6 +254,6 @@ long double TPolyLineData::GetPituus()
 {
     long double s = 0;
     for (size_t i = 1; i < PointList.size(); ++i)
-        s += std::hypot(PointList[i].X - PointList[i - 1].X, PointList[i].Y - PointList[i - 1].Y);
+        s += std::hypot(PointList.X(i) - PointList.X(i - 1), PointList.Y(i) - PointList.Y(i - 1));
     return s;
 }

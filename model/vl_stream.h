@@ -13,6 +13,8 @@
 // created by class name from the registry and offered to the parent (AcceptsChild/AdoptChild).
 // A failure inside a payload goes through the guard (the "newer version or damaged" question);
 // every error ends the reading of the file with an EStreamError.
+#include "model/vl_extended.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -154,6 +156,13 @@ public:
     // Payload items.
     void WriteInteger(int32_t v);        // smallest of vaInt8, vaInt16, vaInt32
     void WriteFloat(const long double &v); // vaExtended
+    // vaExtended with ten bytes that vl::extendedStore wrote (the same bytes WriteFloat writes).
+    void WriteFloatBytes(const uint8_t *bytes)
+    {
+        char *b = grow(11);
+        b[0] = char(vaExtended);
+        std::memcpy(b + 1, bytes, 10);
+    }
     void WriteBoolean(bool v);           // vaFalse / vaTrue
     void WriteText(const QString &text); // typed text: vaString, vaLString, vaUTF8String or vaWString
     // No type byte: a length byte and Windows-1252 bytes, cut to 251 characters, "?" for the
@@ -219,6 +228,19 @@ public:
     int32_t ReadInteger();         // vaInt8, vaInt16, vaInt32
     long double ReadFloat();       // vaExtended, vaDouble, vaInt8..vaInt32, vaInt64
     void ReadFloatTo(long double &v); // the same, stored into v
+    // The same, stored as the ten bytes of its 80-bit value (those vl::extendedStore writes).
+    void ReadFloatBytes(uint8_t *out)
+    {
+        if (m_size - m_pos >= 11 && m_data[m_pos] == char(vaExtended)) [[likely]] {
+            const uint8_t *p = reinterpret_cast<const uint8_t *>(m_data + m_pos + 1);
+            if (vl::extendedCanonical(p)) [[likely]] {
+                std::memcpy(out, p, 10);
+                m_pos += 11;
+                return;
+            }
+        }
+        vl::extendedStore(ReadFloat(), out);
+    }
     bool ReadBoolean();            // vaFalse, vaTrue
     // vaString, vaLString (Windows-1252), vaWString, vaUTF8String (bytes that are not UTF-8 are
     // "Invalid property value").

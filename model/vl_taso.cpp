@@ -19,6 +19,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 // ---- Upward calls ---------------------------------------------------------------------------
 
 namespace {
@@ -60,6 +64,48 @@ bool lueTiedosto(const QString &path, QByteArray &out)
         return false;
     out = f.readAll();
     return f.error() == QFileDevice::NoError;
+}
+
+// A file read whole into memory of its own, which is written by the read at once (no zeroing).
+struct TTiedostonTavut {
+    std::unique_ptr<char, void (*)(void *)> data{nullptr, std::free};
+    qsizetype size = 0;
+    QByteArray varalla; // a file that grew while it was read
+    const char *bytes() const { return varalla.isEmpty() ? data.get() : varalla.constData(); }
+    qsizetype koko() const { return varalla.isEmpty() ? size : varalla.size(); }
+};
+
+bool lueTiedosto(const QString &path, TTiedostonTavut &out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 koko = f.size();
+    if (koko <= 0 || koko > qint64(PTRDIFF_MAX / 2)) {
+        out.varalla = f.readAll();
+        return f.error() == QFileDevice::NoError;
+    }
+    out.data.reset(static_cast<char *>(vl::VaraaKirjoitettava(size_t(koko))));
+    if (!out.data)
+        return false;
+    qint64 luettu = 0;
+    while (luettu < koko) {
+        const qint64 n = f.read(out.data.get() + luettu, koko - luettu);
+        if (n <= 0)
+            break;
+        luettu += n;
+    }
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    out.size = qsizetype(luettu);
+    if (luettu == koko && !f.atEnd()) { // it grew: the rest too
+        const QByteArray loput = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return false;
+        out.varalla = QByteArray(out.data.get(), out.size) + loput;
+        out.data.reset();
+    }
+    return true;
 }
 } // namespace
 
@@ -277,19 +323,21 @@ void TTaso::ReadKuviot(bool uusi_taso)
     const QString paate = ylaPaate(Data.Tied);
     if (paate == QLatin1String(".V3T")) {
         const QString path = PaikallinenTied();
-        if (!QFileInfo(path).isFile())
-            return;
+        const QFileInfo fi(path);
+        if (!fi.exists() && !fi.isSymLink())
+            return; // a layer not saved yet
         if (uusi_taso)
             ClearPoints();
-        QByteArray bytes;
-        if (!lueTiedosto(path, bytes)) {
+        TTiedostonTavut bytes;
+        // A folder or other non-file by the name cannot be read: told like an unreadable file.
+        if (!fi.isFile() || !lueTiedosto(path, bytes)) {
             // An unreadable file is treated as damaged: it is kept before any write replaces it.
             m_vauriotied = path;
             AskStreamFailureQuestion();
             return;
         }
         m_vauriotied.clear();
-        if (!LueTasoTiedosto(bytes))
+        if (!LueTasoTiedosto(bytes.bytes(), bytes.koko(), bytes.data != nullptr))
             m_vauriotied = path;
     } else if (paate == QLatin1String(".BMP")) {
         lueKuva(false);
@@ -313,11 +361,29 @@ void TTaso::ReadKuviot(bool uusi_taso)
     }
 }
 
-bool TTaso::LueTasoTiedosto(const QByteArray &bytes)
+bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois)
 {
-    if (bytes.isEmpty())
+    if (size <= 0)
         return true;
-    TStreamReader r(bytes);
+    TStreamReader r(bytes, size);
+    // The vertices of the layer go into one block. A vertex takes 34 bytes there and at least
+    // 33 in the file, so the file's size (and a sixteenth) holds them; the rest is given back.
+    struct Lohko {
+        TTaso &taso;
+        TPisteLohkoTaytto taytto;
+        ~Lohko()
+        {
+            taytto.Valmis([this] {
+                for (const auto &k : taso.Kuviot)
+                    for (const auto &osa : k->Parts()) {
+                        if (TAreaData *a = osa->AsAreaData())
+                            taytto.Siirretty(a->PointList);
+                        else if (TPolyLineData *v = osa->AsPolyLineData())
+                            taytto.Siirretty(v->PointList);
+                    }
+            });
+        }
+    } lohko{*this, TPisteLohkoTaytto(size_t(size) + size_t(size) / 16)};
     try {
         TTasoTiedostoData h;
         r.ReadRootObject(h);
@@ -339,10 +405,21 @@ bool TTaso::LueTasoTiedosto(const QByteArray &bytes)
             Data.Lukko = true;
             Data.Bitit |= Bitti_Lukko;
         }
+        uintptr_t annettu = 0; // bytes from the start whose pages were given back
         while (!r.AtEnd()) {
             auto k = std::make_unique<TKuvio>();
             r.ReadRootObject(*k);
             Kuviot.push_back(std::move(k));
+#if defined(__linux__) && defined(MADV_DONTNEED)
+            if (luetutPois && uintptr_t(r.Position()) - annettu >= (uintptr_t(4) << 20)) {
+                const uintptr_t sivu = 4096, alku = reinterpret_cast<uintptr_t>(bytes);
+                const uintptr_t a = (alku + annettu + sivu - 1) & ~(sivu - 1);
+                const uintptr_t b = (alku + uintptr_t(r.Position())) & ~(sivu - 1);
+                if (b > a)
+                    (void)madvise(reinterpret_cast<void *>(a), b - a, MADV_DONTNEED);
+                annettu = uintptr_t(r.Position());
+            }
+#endif
         }
     } catch (const EStreamError &e) {
         if (e.Kind() != TStreamErrorKind::StoppedAfterQuestion)

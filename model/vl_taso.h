@@ -266,7 +266,10 @@ public:
 
     // The layer-file reader over bytes (also the fuzz entry point): figures appended, the header
     // applied; false when the bytes were not read whole (the question has then been asked).
-    bool LueTasoTiedosto(const QByteArray &bytes);
+    bool LueTasoTiedosto(const QByteArray &bytes) { return LueTasoTiedosto(bytes.constData(), bytes.size()); }
+    // luetutPois: the bytes are the reader's own to drop; their pages are given back to the
+    // system as the reading passes them (the peak then holds little of the file).
+    bool LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois = false);
     // The shapefile reader over the main file's and the attribute file's bytes (attr may be
     // empty). Figures are replaced.
     void LueShape(const QByteArray &shp, const QByteArray &dbf, bool dbfOlemassa);

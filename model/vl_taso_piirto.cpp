@@ -40,9 +40,12 @@ TViljKuvaLista LueViljKuvat(const QString &analyysi)
     tied += (tied.endsWith(QLatin1Char('\\')) || tied.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\"));
     tied += g_State->LinkkiTied;
     QFile f(vl::localPath(tied));
-    if (g_State->LinkkiTied.isEmpty() || !f.open(QIODevice::ReadOnly))
+    // The sibling's files are far below 16 MB; a larger one draws no bars (the choice told it).
+    constexpr qint64 kEnintaan = 16 * 1024 * 1024;
+    if (g_State->LinkkiTied.isEmpty() || !QFileInfo(f).isFile() || f.size() > kEnintaan ||
+        !f.open(QIODevice::ReadOnly))
         return lista;
-    const QList<QByteArray> rivit = f.readAll().split('\n');
+    const QList<QByteArray> rivit = f.read(kEnintaan).split('\n');
     Tvilj_kuva auki;
     bool onAuki = false;
     auto sulje = [&] {
@@ -511,11 +514,11 @@ void TTaso::EtsiKuvio_Hae_PL(TXYZLista &Lista)
         TKuvio &k = **it;
         if (k.GetHide() || (!k.CheckKuvioTyyppi_VIIVA() && !k.CheckKuvioTyyppi_ALUE()))
             continue;
-        const TXYZLista *L = nullptr;
+        const TPisteLista *L = nullptr;
         if (!k.Osuiko_Hae_PL(L) || !L || L->empty())
             continue;
         TVClass v;
-        v.PL = *L;
+        v.PL = L->Lista();
         if (k.CheckKuvioTyyppi_ALUE()) {
             const XYZ_Type &a = v.PL.front(), &b = v.PL.back();
             if (!(std::fabs(a.X - b.X) < 0.1L && std::fabs(a.Y - b.Y) < 0.1L))

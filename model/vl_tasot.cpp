@@ -222,7 +222,8 @@ void TTasot::lahetaTarkistus()
     IDDELinkki &l = DDELinkki();
     if (!l.OpenDDE())
         return;
-    l.SendDDE(TDDEEvent::TARKISTALOHKOT, liita(tilaDir(), QStringLiteral("lohkot.dat")));
+    // A local path, as every path sent over the link.
+    l.SendDDE(TDDEEvent::TARKISTALOHKOT, LohkotDat());
     l.CloseDDE();
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 IUndoTasot g_defaultUndoTasot;
 IUndoTasot *g_undoTasot = nullptr;
+ISRtiedotNaytto g_defaultSRtiedot;
+ISRtiedotNaytto *g_srtiedot = nullptr;
 
 TKarttaState *view()
 {
@@ -28,6 +30,47 @@ IUndoTasot &UndoTasot()
 void InstallUndoTasot(IUndoTasot *t)
 {
     g_undoTasot = t;
+}
+
+ISRtiedotNaytto &SRtiedotNaytto()
+{
+    return g_srtiedot ? *g_srtiedot : g_defaultSRtiedot;
+}
+
+void InstallSRtiedotNaytto(ISRtiedotNaytto *n)
+{
+    g_srtiedot = n;
+}
+
+bool YN_SuunTot_Undo = false;
+
+// ---- TKarttaSRtiedotNaytaItem
+
+TKarttaSRtiedotNaytaItem::TKarttaSRtiedotNaytaItem(int aundo_index, int aredo_index, TundoKarttaTool ATool)
+    : TKarttaLineItem(ATool), undo_index(aundo_index), redo_index(aredo_index)
+{
+}
+
+void TKarttaSRtiedotNaytaItem::Undo() { aseta(undo_index); }
+void TKarttaSRtiedotNaytaItem::Redo() { aseta(redo_index); }
+
+void TKarttaSRtiedotNaytaItem::aseta(int i)
+{
+    ISRtiedotNaytto &n = SRtiedotNaytto();
+    switch (KarttaTool) {
+    case udSRtiedot_Ravinteet: n.SRtiedot_Ravinteet(i); break;
+    case udSRtiedot_Tapahtumat: n.SRtiedot_Tapahtumat(i); break;
+    case udSRtiedot_Tapahtumat_suunTot: {
+        const bool ennen = YN_SuunTot_Undo;
+        YN_SuunTot_Undo = true;
+        n.SRtiedot_SuunTot(i);
+        YN_SuunTot_Undo = ennen;
+        break;
+    }
+    case udSRtiedot_HaeTiedot: n.SRtiedot_HaeTiedot(i); break;
+    default: break;
+    }
+    Repaint();
 }
 
 // ---- TKarttaUndoItem
@@ -132,7 +175,7 @@ TKarttaEditUndoItem::TKarttaEditUndoItem(TKuvio *ATK, const XYZ_Type &AXYZ1, con
 namespace {
 
 // The vertex list of a line or area part; null for other parts.
-TXYZLista *vertexList(TCData *o)
+TPisteLista *vertexList(TCData *o)
 {
     if (TPolyLineData *l = o->AsPolyLineData())
         return &l->PointList;
@@ -156,10 +199,10 @@ bool selectVertex(TCData *o, int32_t no)
 // and the vertex tag come back too); other parts through their segment insertion.
 void restoreVertex(TCData *o, int32_t no, const XYZ_Type &p)
 {
-    if (TXYZLista *list = vertexList(o)) {
+    if (TPisteLista *list = vertexList(o)) {
         if (no < 0 || size_t(no) > list->size())
             return;
-        list->insert(list->begin() + no, p);
+        list->insert(size_t(no), p);
         if (o->Owner()) {
             o->Owner()->SetXYZ(p);
             o->Owner()->SetMuutos(true);
@@ -373,7 +416,7 @@ TKarttaPoistaUndoItem::TKarttaPoistaUndoItem(TKuvio *ATK, TundoKarttaTool ATool)
         o = TK->o_edit_get();
         if (o) {
             edit_point = o->Get_osui_piste();
-            const TXYZLista *list = vertexList(o);
+            const TPisteLista *list = vertexList(o);
             if (list && edit_point >= 0 && size_t(edit_point) < list->size())
                 XYZ = (*list)[size_t(edit_point)]; // the whole vertex, tag included
             else

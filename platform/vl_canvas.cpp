@@ -95,8 +95,8 @@ void TCanvas::PolygonFills(std::span<const QPoint> points, std::span<const TBrus
             first = i;
             break;
         }
-    std::vector<TBrush> kept;
-    kept.reserve(fills.size() - first);
+    static thread_local std::vector<TBrush> kept;
+    kept.clear();
     for (size_t i = first; i + 1 < fills.size(); ++i)
         if (!fills[i].Bitmap.isNull() || fills[i].Style != bsClear)
             kept.push_back(fills[i]);
@@ -104,6 +104,7 @@ void TCanvas::PolygonFills(std::span<const QPoint> points, std::span<const TBrus
     const TBrush last = fills.back();
     Brush = last;
     doPolygonFills(points, kept);
+    kept.clear(); // no picture stays held
     Brush = last;
 }
 
@@ -566,12 +567,55 @@ void TQtCanvas::doPolygon(std::span<const QPoint> points)
     strokePath(points, true);
 }
 
+const QBrush *TQtCanvas::yhdistettyTaytto(const TBrush &pohja, const TBrush &kuvio)
+{
+    const bool hatch = kuvio.Style != bsSolid && kuvio.Style != bsClear;
+    if (!pohja.Bitmap.isNull() || !kuvio.Bitmap.isNull() || pohja.Style != bsSolid || !hatch || Pen.Mode != pmCopy)
+        return nullptr;
+    // The hatch's background as applyMode sets it for the hatch's own fill.
+    Brush = kuvio;
+    const bool peittava = EffectiveBkMode() == bkOpaque;
+    const TColor tausta = ~kuvio.Color & 0xFFFFFF;
+    for (const TLaatta &l : m_laatat)
+        if (l.pohja == pohja.Color && l.vari == kuvio.Color && l.tyyli == kuvio.Style && l.peittava == peittava
+            && (!peittava || l.tausta == tausta))
+            return &l.sivellin;
+    // The tile is painted as the two fills would paint it, at the same brush origin.
+    QImage laatta(8, 8, QImage::Format_RGB32);
+    laatta.fill(TColorToQColor(pohja.Color));
+    {
+        QPainter p(&laatta);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBackgroundMode(peittava ? Qt::OpaqueMode : Qt::TransparentMode);
+        p.setBackground(QBrush(TColorToQColor(tausta)));
+        Qt::BrushStyle qs = Qt::SolidPattern;
+        switch (kuvio.Style) {
+        case bsHorizontal: qs = Qt::HorPattern; break;
+        case bsVertical: qs = Qt::VerPattern; break;
+        case bsFDiagonal: qs = Qt::FDiagPattern; break;
+        case bsBDiagonal: qs = Qt::BDiagPattern; break;
+        case bsCross: qs = Qt::CrossPattern; break;
+        case bsDiagCross: qs = Qt::DiagCrossPattern; break;
+        default: break;
+        }
+        p.setBrushOrigin(0, 0);
+        p.fillRect(QRect(0, 0, 8, 8), QBrush(TColorToQColor(kuvio.Color), qs));
+    }
+    if (m_laatat.size() >= 64)
+        m_laatat.clear();
+    m_laatat.push_back({pohja.Color, kuvio.Color, tausta, kuvio.Style, peittava, QBrush(laatta)});
+    return &m_laatat.back().sivellin;
+}
+
 void TQtCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const TBrush> fills)
 {
     if (!painter())
         return;
     const int n = int(std::min<size_t>(points.size(), INT32_MAX));
     const bool raster = rasterImage();
+    // The points, and so the box they may reach, are the same for every fill.
+    if (raster && !mayReachDevice(points))
+        return;
     for (size_t i = 0; i < fills.size(); ++i) {
         Brush = fills[i];
         const bool clear = Brush.Style == bsClear && Brush.Bitmap.isNull();
@@ -584,8 +628,19 @@ void TQtCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const T
             m_painter->drawPolygon(points.data(), n, Qt::OddEvenFill);
             return;
         }
-        if (!mayReachDevice(points))
-            return;
+        if (raster && i + 1 < fills.size()) {
+            if (const QBrush *yhdessa = yhdistettyTaytto(fills[i], fills[i + 1])) {
+                Brush = fills[i + 1];
+                applyMode();
+                applyPen(false);
+                setBrush(*m_painter, *yhdessa);
+                setBrushOrigin(*m_painter, QPoint(0, 0));
+                m_painter->drawPolygon(points.data(), n, Qt::OddEvenFill);
+                ++i;
+                continue;
+            }
+            Brush = fills[i];
+        }
         if (!clear) {
             applyMode();
             applyPen(false);

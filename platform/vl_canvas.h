@@ -16,6 +16,7 @@
 // on any other paint device such as a printer, where pmNotXor falls back to pmCopy.
 // TRecordingCanvas keeps a list of the primitives with their exact pixels and the pen, brush
 // and font in force at each, for tests.
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 #include <vector>
 
 class QPaintDevice;
@@ -234,9 +236,20 @@ private:
     // The image whose pixels one-pixel lines may be written into, or null.
     QImage *directImage() const;
 
+    // A solid fill and the hatch over it as one texture brush of their 8x8 tile: the pixels of
+    // the two fills in one. Null when they can't be one (bitmaps, raster operations).
+    const QBrush *yhdistettyTaytto(const TBrush &pohja, const TBrush &kuvio);
+
     QPaintDevice *m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
     bool m_directLines = true;
+    struct TLaatta {
+        TColor pohja, vari, tausta;
+        TBrushStyle tyyli;
+        bool peittava;
+        QBrush sivellin;
+    };
+    std::vector<TLaatta> m_laatat;
 };
 
 // Keeps every drawing call as a primitive, for tests.

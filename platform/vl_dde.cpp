@@ -8,6 +8,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -169,8 +172,10 @@ bool TDdeClientConv::Avoin() const
 // ---- server -----------------------------------------------------------------------------------
 
 TDdeServerConv::TDdeServerConv(const QString &service, const QString &topic, QObject *parent)
-    : QObject(parent), m_service(service), m_topic(topic)
+    : QObject(parent), m_service(service), m_topic(topic), m_vahti(new QTimer(this))
 {
+    m_vahti->setInterval(1000);
+    connect(m_vahti, &QTimer::timeout, this, &TDdeServerConv::vahdi);
 }
 
 TDdeServerConv::~TDdeServerConv() { Sulje(); }
@@ -179,9 +184,29 @@ QString TDdeServerConv::Polku() const { return DdePiste(m_service, m_topic); }
 
 bool TDdeServerConv::Kuuntelee() const { return m_server && m_server->isListening(); }
 
+void TDdeServerConv::AsetaVahtivali(int ms) { m_vahti->setInterval(ms); }
+
+int TDdeServerConv::Yhteyksia() const
+{
+    int n = 0;
+    for (const auto &s : m_yhteydet)
+        if (s) ++n;
+    return n;
+}
+
 bool TDdeServerConv::Kuuntele()
 {
     if (Kuuntelee()) return true;
+    if (!aloitaKuuntelu()) return false;
+    m_katkennut = false;
+    m_vahti->start();
+    return true;
+}
+
+bool TDdeServerConv::aloitaKuuntelu()
+{
+    delete m_server; // one that stopped by itself
+    m_server = nullptr;
     const QString piste = Polku();
     if (piste.isEmpty()) return false;
     if (QFileInfo::exists(piste)) {
@@ -204,8 +229,28 @@ bool TDdeServerConv::Kuuntele()
     return true;
 }
 
+void TDdeServerConv::vahdi()
+{
+    if (Kuuntelee()) {
+        m_katkennut = false;
+        return;
+    }
+    if (aloitaKuuntelu()) {
+        m_katkennut = false;
+        return;
+    }
+    if (!m_katkennut) {
+        m_katkennut = true;
+        emit KuunteluKatkesi();
+    }
+}
+
 void TDdeServerConv::Sulje()
 {
+    m_vahti->stop();
+    for (auto &s : m_yhteydet)
+        if (s) s->abort();
+    m_yhteydet.clear();
     if (!m_server) return;
     m_server->close(); // removes the socket file
     delete m_server;
@@ -221,27 +266,49 @@ void TDdeServerConv::uusiYhteys()
             s->deleteLater();
             continue;
         }
+        // The newest goes last; beyond the cap the one idle longest is closed.
+        std::erase_if(m_yhteydet, [](const QPointer<QLocalSocket> &p) { return p.isNull(); });
+        m_yhteydet.emplace_back(s);
+        while (int(m_yhteydet.size()) > DdeMaxYhteydet) {
+            QPointer<QLocalSocket> vanhin = m_yhteydet.front();
+            m_yhteydet.erase(m_yhteydet.begin());
+            if (vanhin) {
+                vanhin->abort();
+                vanhin->deleteLater();
+            }
+        }
+        s->setReadBufferSize(4 + DdeMaxKomento);
         auto lukija = std::make_shared<TDdeKehysLukija>();
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QLocalSocket::readyRead, this, [this, s, lukija]() {
-            lukija->Lisaa(s->readAll());
+            // Last used goes last.
+            auto it = std::find(m_yhteydet.begin(), m_yhteydet.end(), s);
+            if (it != m_yhteydet.end()) std::rotate(it, it + 1, m_yhteydet.end());
             QString komento;
+            // Never more than one frame's bytes are taken in.
             for (;;) {
-                const auto t = lukija->Seuraava(komento);
-                if (t == TDdeKehysLukija::Tulos::Kesken) break;
-                if (t == TDdeKehysLukija::Tulos::Virhe) {
-                    s->abort();
-                    return;
+                const qsizetype tila = 4 + DdeMaxKomento - lukija->Koko();
+                const QByteArray osa = tila > 0 ? s->read(tila) : QByteArray();
+                if (osa.isEmpty()) return;
+                lukija->Lisaa(osa);
+                m_suurinPuskuri = std::max(m_suurinPuskuri, lukija->Koko());
+                for (;;) {
+                    const auto t = lukija->Seuraava(komento);
+                    if (t == TDdeKehysLukija::Tulos::Kesken) break;
+                    if (t == TDdeKehysLukija::Tulos::Virhe) {
+                        s->abort();
+                        return;
+                    }
+                    s->write(&DdeKuittaus, 1);
+                    s->flush();
+                    const QStringList rivit = DdeRivit(komento);
+                    QPointer<TDdeServerConv> itse(this);
+                    QMetaObject::invokeMethod(
+                        this, [itse, rivit]() {
+                            if (itse) emit itse->ExecuteMacro(rivit);
+                        },
+                        Qt::QueuedConnection);
                 }
-                s->write(&DdeKuittaus, 1);
-                s->flush();
-                const QStringList rivit = DdeRivit(komento);
-                QPointer<TDdeServerConv> itse(this);
-                QMetaObject::invokeMethod(
-                    this, [itse, rivit]() {
-                        if (itse) emit itse->ExecuteMacro(rivit);
-                    },
-                    Qt::QueuedConnection);
             }
         });
         if (s->bytesAvailable() > 0) emit s->readyRead();

@@ -11,18 +11,24 @@
 // $XDG_RUNTIME_DIR/velmora-dde, else <temp>/velmora-dde-<uid>; mode 0700, owned by the user.
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace vl {
 
 constexpr qsizetype DdeMaxKomento = 64 * 1024;
 constexpr char DdeKuittaus = 'K';
+// Connections a server holds open; beyond it the one idle longest is closed (the siblings need
+// one at a time).
+constexpr int DdeMaxYhteydet = 32;
 
 // Tests fix the folder (made when missing); an empty text returns to the rule above.
 void AsetaDdeKansio(const QString &kansio);
@@ -40,6 +46,7 @@ QStringList DdeRivit(const QString &komento);
 class TDdeKehysLukija {
 public:
     void Lisaa(const QByteArray &tavut) { m_puskuri += tavut; }
+    qsizetype Koko() const { return m_puskuri.size(); }
     enum class Tulos { Valmis, Kesken, Virhe };
     // Valmis: komento holds the next payload (decoded); Kesken: more bytes needed;
     // Virhe: a length beyond DdeMaxKomento (the stream is not to be read further).
@@ -77,6 +84,10 @@ private:
 
 // Server conversation: receives execute commands as the ExecuteMacro signal, delivered from
 // the event loop (queued), so a handler may run a nested loop of its own.
+//
+// At most DdeMaxYhteydet connections stay open, and a connection holds at most one frame's
+// bytes. Qt's server stops for good when a connection cannot be accepted (no file descriptors
+// left); a watch notices, listens again, and says once per outage that it could not.
 class TDdeServerConv : public QObject {
     Q_OBJECT
 public:
@@ -92,14 +103,27 @@ public:
     const QString &Service() const { return m_service; }
     // Connections refused because the peer belongs to another user.
     int Torjutut() const { return m_torjutut; }
+    // Connections open now, and the most bytes one connection has held unread.
+    int Yhteyksia() const;
+    qsizetype SuurinPuskuri() const { return m_suurinPuskuri; }
+    // How often the watch checks that the server still listens (tests).
+    void AsetaVahtivali(int ms);
 
 signals:
     void ExecuteMacro(const QStringList &rivit);
+    // Listening stopped and could not be started again; said once until it works again.
+    void KuunteluKatkesi();
 
 private:
     void uusiYhteys();
+    bool aloitaKuuntelu();
+    void vahdi();
     QString m_service, m_topic;
     QLocalServer *m_server = nullptr;
+    QTimer *m_vahti = nullptr;
+    bool m_katkennut = false;
+    std::vector<QPointer<QLocalSocket>> m_yhteydet; // the one idle longest first
+    qsizetype m_suurinPuskuri = 0;
     int m_torjutut = 0;
 };
 

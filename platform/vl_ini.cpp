@@ -136,7 +136,10 @@ TIniFile::Line TIniFile::makeLine(const QByteArray &raw, const QByteArray &eol)
     Line l;
     l.raw = raw;
     l.eol = eol;
-    const QString text = vl::fromCp1252(raw);
+    QString text = vl::fromCp1252(raw);
+    // A last line may end in a lone CR; once a line end follows it the CR is part of CR LF, so
+    // it never counts in a name or value either way.
+    if (eol.isEmpty() && text.endsWith(u'\r')) text.chop(1);
     const QString t = trimBlanks(text);
     if (t.startsWith(u'[')) {
         qsizetype close = t.indexOf(u']');

@@ -40,6 +40,7 @@ constexpr TButtonDef kButtons[MsgDlgButtonCount] = {
 constexpr int kButtonWidth = 77;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 8;
+constexpr int kButtonPadding = 10; // between a caption and its button's edges
 constexpr int kIconSize = 32;
 
 TMessageDlgResponder &responder()
@@ -315,8 +316,13 @@ TMessageForm::TMessageForm(const TMessageDlgCall &call)
     if (m_default)
         m_default->setDefault(true);
 
+    // One width for the row: the designed width, or wider where a caption needs it
+    // ("Kyllä kaikkiin").
+    int buttonW = kButtonWidth;
+    for (QPushButton *b : m_buttons)
+        buttonW = std::max(buttonW, b->fontMetrics().horizontalAdvance(b->text()) + 2 * kButtonPadding);
     const int n = int(m_buttons.size());
-    const int rowW = n * kButtonWidth + (n - 1) * kButtonGap + 30;
+    const int rowW = n * buttonW + (n - 1) * kButtonGap + 30;
     const int captionW = fm.horizontalAdvance(caption);
     const int clientW = std::max({captionW + 50, 150, std::max(contentW, rowW)});
     const int clientH = std::max(55, contentH + 56);
@@ -324,8 +330,8 @@ TMessageForm::TMessageForm(const TMessageDlgCall &call)
     const int rowTop = std::max(labelTop + textH, hasIcon ? iconTop + iconH : 0) + 20;
     int left = clientW / 2 - rowW / 2 + 15;
     for (QPushButton *b : m_buttons) {
-        b->setGeometry(left, rowTop, kButtonWidth, kButtonHeight);
-        left += kButtonWidth + kButtonGap;
+        b->setGeometry(left, rowTop, buttonW, kButtonHeight);
+        left += buttonW + kButtonGap;
     }
 
     setFixedSize(clientW, clientH);

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 namespace vl {
 
 // Replaces the file at the local path with bytes (a new file is written, then put in place).
@@ -18,5 +20,9 @@ bool KirjoitaTiedosto(const QString &path, const QByteArray &bytes, QString *vir
 // in virhe when not every byte reached the file; what was added is then cut off again, so the
 // file keeps only whole appends.
 bool LisaaTiedostoon(const QString &path, const QByteArray &bytes, QString *virhe = nullptr);
+
+// The reason of a file's last failure as the user reads it: Qt gives the system's reason in
+// English, and its translations have the common ones in the chosen language.
+QString TiedostonVirhe(const QFileDevice &f);
 
 } // namespace vl

@@ -44,7 +44,7 @@ QString kuvaus(TKuvio &k)
     TCData *o = k.PartCount() == 1 ? k.Part(0) : nullptr;
     if (!o)
         return s + QStringLiteral(" parts ") + QString::number(k.PartCount());
-    const TXYZLista *L = nullptr;
+    const TPisteLista *L = nullptr;
     if (TPolyLineData *v = o->AsPolyLineData())
         L = &v->PointList;
     if (TAreaData *a = o->AsAreaData())

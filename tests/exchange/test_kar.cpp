@@ -93,7 +93,7 @@ QString kuvaus(TKuvio &k)
 {
     QString s = k.KuvioTyyppi + u'/' + k.KuvioTunnus;
     TCData *o = k.Part(0);
-    const TXYZLista *L = nullptr;
+    const TPisteLista *L = nullptr;
     if (TPolyLineData *v = o->AsPolyLineData())
         L = &v->PointList;
     if (TAreaData *a = o->AsAreaData())

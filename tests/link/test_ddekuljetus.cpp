@@ -14,7 +14,10 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -131,6 +134,111 @@ TEST_F(DDEKuljetus, APeerOfAnotherUserIsRefused)
     QTest::qWait(50);
     EXPECT_EQ(saadut, 0);
     EXPECT_EQ(server.Torjutut(), 1);
+}
+
+// A peer holding many connections: the server keeps at most the cap open, closing the ones idle
+// longest, and a new conversation still goes through; a connection holds one frame at most.
+TEST_F(DDEKuljetus, ConnectionsBeyondTheCapCloseTheIdlestAndFramesAreHeldOneAtATime)
+{
+    vl::TDdeServerConv server(QStringLiteral("Velmora"), QStringLiteral("VELMORA"));
+    QStringList saadut;
+    QObject::connect(&server, &vl::TDdeServerConv::ExecuteMacro, [&](const QStringList &r) { saadut << r; });
+    ASSERT_TRUE(server.Kuuntele());
+    std::vector<std::unique_ptr<QLocalSocket>> yhteydet;
+    for (int i = 0; i < vl::DdeMaxYhteydet; ++i) {
+        yhteydet.push_back(std::make_unique<QLocalSocket>());
+        yhteydet.back()->connectToServer(server.Polku());
+        ASSERT_TRUE(yhteydet.back()->waitForConnected(1000));
+        QTest::qWait(1); // accepted in turn, so the first ones are the idlest
+    }
+    // The first connection spoke last: it is no longer the idlest.
+    yhteydet[0]->write(vl::DdeKehys(QStringLiteral("ENSIMMÄINEN")));
+    ASSERT_TRUE(odota([&] { return saadut.size() == 1; }));
+    for (int i = 0; i < 16; ++i) {
+        auto uusi = std::make_unique<QLocalSocket>();
+        uusi->connectToServer(server.Polku());
+        ASSERT_TRUE(uusi->waitForConnected(1000));
+        yhteydet.push_back(std::move(uusi));
+    }
+    ASSERT_TRUE(odota([&] { return server.Yhteyksia() == vl::DdeMaxYhteydet; }));
+    auto suljettu = [&](int i) {
+        return yhteydet[size_t(i)]->state() == QLocalSocket::UnconnectedState;
+    };
+    ASSERT_TRUE(odota([&] { return suljettu(1) && suljettu(16); }));
+    EXPECT_FALSE(suljettu(0)) << "the one that spoke last stays";
+    EXPECT_FALSE(suljettu(17));
+    EXPECT_FALSE(suljettu(int(yhteydet.size()) - 1));
+
+    // One write of many whole frames and an unfinished one: never more than a frame held.
+    QByteArray tulva;
+    for (int i = 0; i < 40; ++i) tulva += vl::DdeKehys(QString(60000, QLatin1Char('x')));
+    tulva += vl::DdeKehys(QStringLiteral("VIIMEINEN")).left(8);
+    QLocalSocket &viimeinen = *yhteydet.back();
+    viimeinen.write(tulva);
+    ASSERT_TRUE(odota([&] { return saadut.size() == 41; }));
+    EXPECT_LE(server.SuurinPuskuri(), 4 + vl::DdeMaxKomento);
+    viimeinen.write(vl::DdeKehys(QStringLiteral("VIIMEINEN")).mid(8));
+    ASSERT_TRUE(odota([&] { return saadut.size() == 42; }));
+    EXPECT_EQ(saadut.last(), u"VIIMEINEN");
+}
+
+// With no file descriptor left, Qt's server closes for good on the next connection; the watch
+// listens again, says once that it could not while the descriptors are gone, and the link
+// works again after.
+TEST_F(DDEKuljetus, AServerStoppedByRunningOutOfDescriptorsListensAgainAndSaysSoOnce)
+{
+    vl::TDdeServerConv server(QStringLiteral("Velmora"), QStringLiteral("VELMORA"));
+    int katkokset = 0;
+    QStringList saadut;
+    QObject::connect(&server, &vl::TDdeServerConv::KuunteluKatkesi, [&] { ++katkokset; });
+    QObject::connect(&server, &vl::TDdeServerConv::ExecuteMacro, [&](const QStringList &r) { saadut << r; });
+    server.AsetaVahtivali(1000);
+    ASSERT_TRUE(server.Kuuntele());
+
+    QLocalSocket odottava; // connected before the limit, accepted after it
+    odottava.connectToServer(server.Polku());
+    ASSERT_TRUE(odottava.waitForConnected(1000));
+    struct rlimit vanha {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vanha), 0);
+    const int vapaa = ::dup(0); // the lowest free descriptor
+    ASSERT_GE(vapaa, 0);
+    ::close(vapaa);
+    struct rlimit uusi = vanha;
+    uusi.rlim_cur = rlim_t(vapaa);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &uusi), 0);
+    std::vector<int> varatut;
+    // The failed accept closes the listening socket; the descriptors freed with it are taken at
+    // once, so the watch's tries fail as they do while the descriptors are gone.
+    QElapsedTimer aika;
+    aika.start();
+    while (QFileInfo::exists(server.Polku()) && aika.elapsed() < 3000) QTest::qWait(1);
+    const bool kiinni = !QFileInfo::exists(server.Polku());
+    auto varaa = [&] {
+        for (int fd; (fd = ::dup(0)) >= 0;) varatut.push_back(fd);
+    };
+    if (kiinni) varaa();
+    for (int i = 0; i < 250; ++i) {
+        QTest::qWait(10);
+        varaa(); // what a dropped connection frees
+    }
+    const bool kuunteliKatkolla = server.Kuuntelee();
+    for (int fd : varatut) ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &vanha), 0);
+    ASSERT_TRUE(kiinni) << "the failed accept did not close the server";
+    EXPECT_FALSE(kuunteliKatkolla);
+    EXPECT_EQ(katkokset, 1) << "told once, not at every try";
+
+    ASSERT_TRUE(odota([&] { return server.Kuuntelee(); }, 3000));
+    vl::TDdeClientConv c;
+    ASSERT_TRUE(c.SetLink(QStringLiteral("Velmora"), QStringLiteral("VELMORA")));
+    ASSERT_TRUE(c.OpenLink());
+    QLocalSocket suora;
+    suora.connectToServer(server.Polku());
+    ASSERT_TRUE(suora.waitForConnected(1000));
+    suora.write(vl::DdeKehys(QStringLiteral("TAAS")));
+    ASSERT_TRUE(odota([&] { return saadut.size() == 1; }));
+    EXPECT_EQ(saadut.first(), u"TAAS");
+    EXPECT_EQ(katkokset, 1);
 }
 
 TEST_F(DDEKuljetus, WinExecStartsDetachedWithoutShellAndReportsFailure)

@@ -2,13 +2,22 @@
 // sibling's own commands, activation and the gates of the settings.
 #include "test_linkki_apu.h"
 
+#include "model/vl_kuviot.h"
+#include "model/vl_kuviot_PTLA.h"
+#include "model/vl_taso.h"
+#include "model/vl_tasot.h"
 #include "model/vl_viestit.h"
 
 #include "platform/vl_tiedostodlg.h"
 
+#include <QEventLoop>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -264,17 +273,19 @@ TEST_F(LinkkiTest, CancelEndsTheWaitAfterTheQuestionAndKeepsTheFields)
     form->DDEviesti_sr_pa = QStringLiteral("vanha");
     viestit.answer({mrNo, mrYes});
     int painettu = 0;
-    std::function<void()> paina = [&] {
-        if (!form->Odottaa()) return;
-        EXPECT_TRUE(form->isVisible());
+    // Presses while the wait is on; the timer is the test's, so it goes with the test.
+    QTimer painaja;
+    painaja.setInterval(50);
+    QObject::connect(&painaja, &QTimer::timeout, [&] {
+        if (!form->Odottaa() || !form->isVisible()) return;
         EXPECT_EQ(form->windowTitle(), u"Velmora -> Sarkamo");
         EXPECT_EQ(form->Label1->text(), u"Haetaan Sarkamon tietoja");
         ++painettu;
         QTest::mouseClick(form->Peruuta, Qt::LeftButton);
-        if (form->Odottaa()) QTimer::singleShot(50, paina);
-    };
-    QTimer::singleShot(100, paina);
+    });
+    painaja.start();
     sr(TDDEEvent::LISAAPERUSLOHKO);
+    painaja.stop();
     EXPECT_EQ(painettu, 2) << "No keeps the wait, Yes ends it";
     EXPECT_EQ(viestit.texts(), QStringList({QStringLiteral("Oletko varma ?"), QStringLiteral("Oletko varma ?")}));
     EXPECT_FALSE(form->DDEviesti_nappi);
@@ -290,14 +301,16 @@ TEST_F(LinkkiTest, EscapeAsksLikeTheCancelButton)
     taytaArgumentit(*form);
     viestit.answer({mrNo, mrYes});
     int painettu = 0;
-    std::function<void()> paina = [&] {
-        if (!form->Odottaa()) return;
+    QTimer painaja;
+    painaja.setInterval(50);
+    QObject::connect(&painaja, &QTimer::timeout, [&] {
+        if (!form->Odottaa() || !form->isVisible()) return;
         ++painettu;
         QTest::keyClick(form.get(), Qt::Key_Escape);
-        if (form->Odottaa()) QTimer::singleShot(50, paina);
-    };
-    QTimer::singleShot(100, paina);
+    });
+    painaja.start();
     sr(TDDEEvent::LISAAPERUSLOHKO);
+    painaja.stop();
     EXPECT_EQ(painettu, 2) << "No keeps the wait, Yes ends it";
     EXPECT_EQ(viestit.texts(), QStringList({QStringLiteral("Oletko varma ?"), QStringLiteral("Oletko varma ?")}));
     EXPECT_FALSE(form->DDEviesti_nappi);
@@ -427,6 +440,136 @@ TEST_F(LinkkiTest, SiblingCommandsWhileIdleCallTheMainWindow)
     ASSERT_TRUE(odota([&] { return ikkuna.n("VL3DIR_Setup") == 3; }));
     QTest::qWait(1200);
     EXPECT_EQ(ikkuna.n("TuoEteen"), 1);
+}
+
+// The main window's reading of the shared path file when its last map is missing: a message
+// box, that is a modal loop of its own, in which further commands arrive.
+struct LaatikkoIkkuna : vl_test::PaaikkunaLoki {
+    int auki = 0, enintaan = 0, laatikot = 0;
+    void VL3DIR_Setup() override
+    {
+        ++laatikot;
+        enintaan = std::max(enintaan, ++auki);
+        QEventLoop laatikko;
+        QTimer::singleShot(200, &laatikko, &QEventLoop::quit);
+        laatikko.exec();
+        --auki;
+    }
+};
+
+TEST_F(LinkkiTest, IdleCommandsWaitTheirTurnAndNeverOpenABoxInsideAnother)
+{
+    LaatikkoIkkuna laatikko;
+    InstallLinkinPaaikkuna(&laatikko);
+    QLocalSocket vertainen;
+    vertainen.connectToServer(form->VELMORA->Polku());
+    ASSERT_TRUE(vertainen.waitForConnected(2000));
+    QByteArray tulva;
+    for (int i = 0; i < 1000; ++i) tulva += vl::DdeKehys(QStringLiteral("LUEYHTEISETINI"));
+    vertainen.write(tulva);
+    qint64 kuitatut = 0;
+    EXPECT_TRUE(odota([&] {
+        kuitatut += vertainen.readAll().size();
+        return kuitatut == 1000 && laatikko.auki == 0;
+    }, 10000));
+    QTest::qWait(500); // anything still waiting has its turn
+    EXPECT_EQ(laatikko.auki, 0);
+    EXPECT_EQ(laatikko.enintaan, 1) << "a command was handled inside an earlier one's box";
+    // The first, then one repeat for each box during which repeats arrived.
+    EXPECT_LE(laatikko.laatikot, 4);
+
+    // Different commands wait in order, a few of them.
+    laatikko.laatikot = 0;
+    laatikko.kutsut.clear();
+    state.LinkkiTied = QStringLiteral("pelto.par");
+    vertainen.write(vl::DdeKehys(QStringLiteral("LUEYHTEISETINI")) + vl::DdeKehys(QStringLiteral("AKTIVOIVELMORA")) +
+                    vl::DdeKehys(QStringLiteral("TEEPARLINKKI,pelto.par")) +
+                    vl::DdeKehys(QStringLiteral("AKTIVOIVELMORA")));
+    EXPECT_TRUE(odota([&] { return laatikko.n("Linkki_Luku_Param_tiedostosta") == 1 && laatikko.auki == 0; }));
+    EXPECT_EQ(laatikko.laatikot, 1);
+    EXPECT_EQ(laatikko.enintaan, 1);
+    InstallLinkinPaaikkuna(&ikkuna);
+}
+
+TEST_F(LinkkiTest, AServerThatCannotListenAgainIsToldInTheChosenLanguage)
+{
+    emit form->VELMORA->KuunteluKatkesi();
+    SetKieli(TKieli::Ruotsi);
+    emit form->VELMORA->KuunteluKatkesi();
+    SetKieli(TKieli::Muu);
+    emit form->VELMORA->KuunteluKatkesi();
+    ASSERT_EQ(viestit.count(), 2);
+    EXPECT_TRUE(viestit.texts()[0].startsWith(u"Linkki Sarkamoon ja Honkamoon on katkennut"));
+    EXPECT_TRUE(viestit.texts()[1].startsWith(u"Länken till Sarkamo och Honkamo är bruten"));
+}
+
+// A part that adds its line to the parcel list when its layer is written, as a base parcel does.
+class LohkoriviOsa : public TPointData {
+public:
+    using TPointData::TPointData;
+    void Draw_BMP_PL() override
+    {
+        QFile f(TTasot::LohkotTmp());
+        if (f.open(QIODevice::Append)) f.write(";PL;;1;;A;;1.00;k\r\n");
+    }
+};
+
+TEST_F(LinkkiTest, TheSavedParcelListIsSentAsAPathTheSiblingCanOpen)
+{
+    ASSERT_TRUE(kaynnista(Sarkamo));
+    RegisterTasoClasses();
+    state.Tila_DIR = kansio + QStringLiteral("/tila");
+    ASSERT_TRUE(QDir().mkpath(state.Tila_DIR));
+    state.KarttaFile = state.Tila_DIR + QStringLiteral("/kartta.V3K");
+    TTasot tasot;
+    g_Tasot = &tasot;
+    InstallDDELinkki(form.get());
+    Asetus_Linkki = true;
+    Asetus_Pinta_ala_tarkistus = true;
+    auto taso = std::make_unique<TTaso>();
+    taso->Data.Nimi = QStringLiteral("Peruslohkot");
+    taso->Data.Tyyppi = 2;
+    taso->Data.Tied = QStringLiteral("pl.V3T");
+    taso->Status = 1;
+    auto kuvio = std::make_unique<TKuvio>();
+    kuvio->KuvioTyyppi = QStringLiteral("PERUSLOHKO");
+    kuvio->AddNew<LohkoriviOsa>();
+    taso->AddKuvio(std::move(kuvio));
+    tasot.AddTaso(std::move(taso));
+
+    EXPECT_TRUE(tasot.Talleta());
+    const QStringList saadut = odotaVastaanotetut(1);
+    InstallDDELinkki(nullptr);
+    g_Tasot = nullptr;
+    ASSERT_EQ(saadut.size(), 1);
+    ASSERT_TRUE(saadut[0].startsWith(u"TARKISTALOHKOT,"));
+    QFile nimetty(saadut[0].mid(15));
+    ASSERT_TRUE(nimetty.open(QIODevice::ReadOnly)) << qPrintable(saadut[0]);
+    EXPECT_EQ(nimetty.readAll(), QByteArray(";PL;;1;;A;;1.00;k\r\n"));
+}
+
+// The fake sibling's log goes through the checked writer: a command it cannot log stops it
+// with the reason, so no test reads a log with a command missing.
+TEST_F(LinkkiTest, AFakeSiblingThatCannotLogACommandStopsAndSaysWhy)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    p.start(QStringLiteral(VL_FAKE_SIBLING), {QStringLiteral("--service"), Sarkamo, QStringLiteral("--peer"),
+                                               QString::fromLatin1(Palvelu), QStringLiteral("--dde-dir"), ddeKansio,
+                                               QStringLiteral("--log"), QStringLiteral("/dev/full")});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_TRUE(vl_test::OdotaSisarta(Sarkamo));
+    EXPECT_TRUE(form->OpenDDE());
+    form->SendDDE(TDDEEvent::TARKISTALOHKOT, QStringLiteral("/x/lohkot.dat"));
+    const bool loppui = odota([&] { return p.state() == QProcess::NotRunning; });
+    if (!loppui) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+    ASSERT_TRUE(loppui);
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardError().contains("No space left on device"));
 }
 
 TEST_F(LinkkiTest, LogLinesOnlyWhileTheLogWindowIsShown)

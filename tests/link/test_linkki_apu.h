@@ -94,12 +94,11 @@ protected:
         if (!f.open(QIODevice::WriteOnly) || f.write(saannot.toUtf8()) < 0) return false;
         f.close();
         auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(VL_FAKE_SIBLING),
-                 {QStringLiteral("--service"), service, QStringLiteral("--peer"), QString::fromLatin1(Palvelu),
-                  QStringLiteral("--dde-dir"), ddeKansio, QStringLiteral("--rules"), saantoTied,
-                  QStringLiteral("--log"), lokiTied(service)});
-        if (!p->waitForStarted(5000)) return false;
+        if (!vl_test::KaynnistaLapsena(*p, QStringLiteral(VL_FAKE_SIBLING),
+                                       {QStringLiteral("--service"), service, QStringLiteral("--peer"), QString::fromLatin1(Palvelu),
+                                        QStringLiteral("--dde-dir"), ddeKansio, QStringLiteral("--rules"), saantoTied,
+                                        QStringLiteral("--log"), lokiTied(service)}))
+            return false;
         sisaret[service] = std::move(p);
         return vl_test::OdotaSisarta(service);
     }

@@ -4,7 +4,10 @@
 
 #include "link/vl_tike_xml.h"
 #include "platform/vl_codec.h"
+#include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,42 @@ TEST_F(TikeXMLTest, RefusesDoctypeAndDamagedDocuments)
     }
     EXPECT_EQ(LueTikeXML(pahat[0]).VirheTeksti, QStringLiteral("DOCTYPE"));
     EXPECT_EQ(LueTikeXMLTiedosto(tempDir() + QStringLiteral("/puuttuu.xml")).Tila, TTikeTila::XMLVirhe);
+}
+
+// A file that is not read at all has no line and column to tell: its message gives the reason
+// alone, in the chosen language.
+TEST_F(TikeXMLTest, AFileTooLargeOrUnreadableIsToldWithoutAPosition)
+{
+    const QString iso = tempDir() + QStringLiteral("/iso.xml");
+    {
+        QFile f(iso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(513LL * 1024 * 1024)); // sparse: no disk used
+    }
+    vl_test::MessageRecorder viestit;
+    struct Rivi {
+        TKieli kieli;
+        QString tied;
+        const char16_t *alku;
+    } rivit[] = {
+        {TKieli::Suomi, iso, u"XML-tiedostoa ei voitu lukea, koska se on liian suuri (yli 512 Mt)."},
+        {TKieli::Ruotsi, iso, u"XML-filen kunde inte läsas, eftersom den är för stor (över 512 MB)."},
+        {TKieli::Suomi, tempDir() + QStringLiteral("/puuttuu.xml"), u"XML-tiedostoa ei voitu avata.\r"},
+        {TKieli::Ruotsi, tempDir(), u"XML-filen kunde inte öppnas.\r"},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.tied.toStdString());
+        SetKieli(r.kieli);
+        viestit.clear();
+        const TTikeLuku L = LueTikeXMLTiedosto(r.tied);
+        EXPECT_TRUE(NaytaTikeHylkays(L));
+        ASSERT_EQ(viestit.count(), 1);
+        const QString teksti = viestit.texts()[0];
+        EXPECT_TRUE(teksti.startsWith(QString::fromUtf16(r.alku))) << qPrintable(teksti);
+        for (const char *vieras : {"rivi", "rad ", "file too large", "(0"})
+            EXPECT_FALSE(teksti.contains(QLatin1String(vieras))) << qPrintable(teksti);
+        if (L.Tiedosto == TTikeTiedosto::EiAukea) EXPECT_GT(teksti.size(), QString::fromUtf16(r.alku).size());
+    }
 }
 
 TEST_F(TikeXMLTest, FollowsTheDeclaredEncoding)

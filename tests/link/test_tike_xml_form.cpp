@@ -2,11 +2,14 @@
 // dialog, memo window and sibling link.
 #include "test_tike_xml_apu.h"
 
+#include "link/vl_DDElinkkiFrm.h"
+#include "link/vl_srperuslohkot.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_state.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
 #include "platform/vl_codec.h"
+#include "platform/vl_dde.h"
 #include "platform/vl_tiedostodlg.h"
 #include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -206,6 +210,59 @@ TEST_F(TikeFormTest, ReadCommandStopsWithItsMessage)
         }
         form->putsaa();
     }
+}
+
+// The whole way through the real link: the fake sibling program answers KIRJOITAPERUSLOHKOT by
+// writing the sibling's parcel file, and the identifiers are mapped from it.
+TEST_F(TikeFormTest, ReadCommandMapsTheIdentifiersFromTheFakeSiblingProgram)
+{
+    const QString ddeKansio = kansio + QStringLiteral("/dde");
+    vl::AsetaDdeKansio(ddeKansio);
+    const QString sisarenTiedosto = kansio + QStringLiteral("/sisar.dat");
+    kirjoita(sisarenTiedosto, vl::toCp1252(QStringLiteral("Sarkamo\r\n2026\r\n\r\nNro;Tunnus;Nimi;Ala;Tila;\r\n----\r\n"
+                                                         "17;1234567890;Pelto;5.25;käytössä\r\n")));
+    const QString saannot = kansio + QStringLiteral("/Sarkamo.rules");
+    kirjoita(saannot, (QStringLiteral("KIRJOITAPERUSLOHKOT write ") + SRPeruslohkotTiedosto() + QStringLiteral(" @") +
+                       sisarenTiedosto + u'\n')
+                          .toUtf8());
+    const QString loki = kansio + QStringLiteral("/Sarkamo.log");
+    Tvl_DDElinkkiform linkki;
+    ASSERT_TRUE(linkki.Kaynnista(QStringLiteral("VLTIKE")));
+    QProcess sisar;
+    ASSERT_TRUE(KaynnistaLapsena(sisar, QStringLiteral(VL_FAKE_SIBLING),
+                                 {QStringLiteral("--service"), QStringLiteral("Sarkamo"), QStringLiteral("--peer"),
+                                  QStringLiteral("VLTIKE"), QStringLiteral("--dde-dir"), ddeKansio,
+                                  QStringLiteral("--rules"), saannot, QStringLiteral("--log"), loki}));
+    struct Lopuksi {
+        QProcess &p;
+        ~Lopuksi()
+        {
+            p.kill();
+            p.waitForFinished(3000);
+            InstallDDELinkki(nullptr);
+            vl::AsetaDdeKansio(QString());
+        }
+    } lopuksi{sisar};
+    ASSERT_TRUE(OdotaSisarta(QStringLiteral("Sarkamo")));
+    InstallDDELinkki(&linkki);
+
+    kirjoita(tiedosto, TikeXML(QStringLiteral("1.2"), {lohko(QStringLiteral("1234567890"), QStringLiteral("Pelto")),
+                                                       lohko(QStringLiteral("555"), QStringLiteral("Niitty"))}));
+    valinta = tiedosto;
+    viestit.answer(mrYes);
+    form->show();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    QFile f(loki);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("KIRJOITAPERUSLOHKOT\n"));
+    EXPECT_TRUE(linkki.DDEviesti_nappi);
+    ASSERT_EQ(form->peruslohkoList.size(), 2u);
+    EXPECT_EQ(form->peruslohkoList[0].srPeruslohkotunnus, QStringLiteral("17"));
+    EXPECT_TRUE(form->peruslohkoList[1].srPeruslohkotunnus.isEmpty());
+    TKuvio *k = form->Tee_alue(QStringLiteral("1234567890"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->KuvioLinkki, QStringLiteral("17"));
 }
 
 TEST_F(TikeFormTest, IdentifiersAreMappedOnlyThroughAnAnsweringLink)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using Rec = TRecordingCanvas;
@@ -276,7 +279,7 @@ TEST_F(KuvioTyyppiTest, LinePenWidthAndStyle)
 
 TEST_F(KuvioTyyppiTest, AreaPasses)
 {
-    TXYZLista pts = {xyz(0, 0), xyz(100, 0), xyz(100, 100), xyz(0, 100)};
+    TPisteLista pts = {xyz(0, 0), xyz(100, 0), xyz(100, 100), xyz(0, 100)};
     TAlueParam p;
     p.Color = clBlue;
     p.Lista = &pts;
@@ -305,7 +308,7 @@ TEST_F(KuvioTyyppiTest, AreaPasses)
     EXPECT_EQ(done.Brush, brushes.back());
 
     // No fixed buffer: a parcel of many thousand vertices is drawn whole.
-    TXYZLista big;
+    TPisteLista big;
     for (int i = 0; i < 5000; ++i)
         big.push_back(xyz(i % 300, i / 25));
     p.lista_set(&big);
@@ -331,7 +334,7 @@ TEST_F(KuvioTyyppiTest, RenderersRefuseParametersOfAnotherKind)
 
 TEST_F(KuvioTyyppiTest, ParameterCopies)
 {
-    TXYZLista l;
+    TPisteLista l;
     TAlueParam a, b;
     a.Color = clRed;
     a.Tyyppi = 999;
@@ -368,4 +371,47 @@ TEST_F(KuvioTyyppiTest, SampleSymbolAtAPixel)
     ASSERT_EQ(c.Items.size(), 2u);
     EXPECT_EQ(c.Items[0].points, line(4, 9, 10, 9));
     EXPECT_EQ(c.Items[0].pen.Color, clGreen);
+}
+
+// The area renderer converts vertices in double where the result is certainly the pixel of the
+// exact long-double rule, and takes the rule itself otherwise: every pixel must be the rule's,
+// at ties, near the clamp box and for values a double can't hold.
+TEST_F(KuvioTyyppiTest, AreaPixelsInDoubleAreThoseOfTheExactRule)
+{
+    std::mt19937_64 rng(25);
+    std::uniform_real_distribution<double> siirto(-3000.0, 3000.0);
+    std::uniform_int_distribution<int> kokonainen(-1200, 2200);
+    for (long double zoom : {1.0L, 0.192L, 2.0L, 10.0L, 0.1L, 1234.5678L, 1e-5L, 3.0L}) {
+        for (long double kulma : {0.0L, 3400000.0L - 25, 6800000.123L, -1e7L}) {
+            m_state->KS->WZoom = zoom;
+            m_state->KS->WMinXYZ = XYZ_Type{kulma, kulma / 2};
+            m_state->KS->WkokoXY = QPoint(1920, 1080);
+            TPisteLista L;
+            for (int i = 0; i < 400; ++i) {
+                XYZ_Type p;
+                if (i % 3 == 0) {
+                    // Exactly at a half pixel (a tie) or an integer pixel of the exact rule.
+                    const long double k = kokonainen(rng) + (i % 2 ? 0.5L : 0.0L);
+                    p.X = kulma + k / zoom;
+                    p.Y = kulma / 2 + (1080 - k) / zoom;
+                } else {
+                    p.X = kulma + siirto(rng) / zoom;
+                    p.Y = kulma / 2 + siirto(rng) / zoom;
+                }
+                L.push_back(p);
+            }
+            for (long double outo : {1e400L, -1e400L, 1e-4000L, 0.0L, HUGE_VALL, -0.0L})
+                L.push_back(XYZ_Type{outo, kulma});
+            TAlueParam p;
+            p.Lista = &L;
+            p.Kokonaan_Piirretty = true;
+            Rec c;
+            KuvioTyypit().KT_alue_get(0)->Draw(c, p);
+            ASSERT_EQ(c.Count(Rec::kPolygon), 1);
+            const std::vector<QPoint> &saatu = c.Items[0].points;
+            ASSERT_EQ(saatu.size(), L.size());
+            for (size_t i = 0; i < L.size(); ++i)
+                ASSERT_EQ(saatu[i], m_state->XYZ_to_XY(L[i])) << double(zoom) << " " << double(kulma) << " " << i;
+        }
+    }
 }

@@ -654,8 +654,8 @@ TEST_F(KuvioTest, MoveOnCanvasErasesAndRedrawsInNotXor)
     EXPECT_EQ(c.Items[0].pen.Mode, pmNotXor);
     EXPECT_EQ(c.Items[1].pen.Mode, pmNotXor);
     EXPECT_EQ(c.Pen.Mode, pmCopy);
-    EXPECT_EQ(k.o_move_old.X, 1);
-    EXPECT_EQ(k.o_move_new.Y, 6);
+    EXPECT_EQ(k.o_move_old().X, 1);
+    EXPECT_EQ(k.o_move_new().Y, 6);
     EXPECT_TRUE(k.GetMuutos());
 }
 

@@ -269,8 +269,8 @@ TEST_F(PTLATest, InsertIntoAnEdgeTakesTheTagOfItsStartVertex)
     TKuvio k;
     auto *a = k.AddNew<TAreaData>();
     nelio(*a);
-    a->PointList[0].T = 2;
-    a->PointList[3].T = 4;
+    a->PointList.AsetaT(0, 2);
+    a->PointList.AsetaT(3, 4);
     XYZ_Type q;
     // The closing edge appends.
     ASSERT_EQ(a->Osuiko(QPoint(102, 150), q), osui_Viivaan);
@@ -322,8 +322,10 @@ TEST_F(PTLATest, AreaPointSetWorksOnIdentifierTextPointOrVertex)
     nelio(a);
     a.TekstiPiste = px(150, 120);
     a.TunnusPiste = px(150, 180);
-    a.PointList[2].Z = 5;
-    a.PointList[2].T = 3;
+    XYZ_Type p2 = a.PointList[2];
+    p2.Z = 5;
+    p2.T = 3;
+    a.PointList.Aseta(2, p2);
     XYZ_Type q;
     const XYZ_Type uusi{1, 2, 3, 4};
     a.Osuiko(QPoint(150, 180), q);
@@ -418,7 +420,7 @@ TEST_F(PTLATest, FenceTestsForAnyAndEveryVertex)
             a.PointList.push_back(px(p.x(), p.y()));
             v.PointList.push_back(px(p.x(), p.y()));
         }
-        const TXYZLista *L = nullptr;
+        const TPisteLista *L = nullptr;
         EXPECT_EQ(a.Osuiko_Hae_PL(L), c.jokin);
         EXPECT_EQ(L == &a.PointList, c.jokin);
         L = nullptr;

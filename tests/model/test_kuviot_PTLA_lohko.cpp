@@ -143,7 +143,7 @@ TEST_F(PTLATest, GrowthAndAgencyParcelsKeepTheirStoredArea)
     TAreaData &a = alue(*k);
     a.SetAla(2.347L);
     EXPECT_EQ(a.AlaTeksti(), QStringLiteral("2.35"));
-    a.PointList[1].X += 50;
+    a.PointList.AsetaXY(1, a.PointList.X(1) + 50, a.PointList.Y(1));
     EXPECT_EQ(a.AlaTeksti(), QStringLiteral("2.35"));
 }
 
@@ -447,11 +447,15 @@ TEST_F(PTLATest, NearVerticesOfAPinchedRingAreJoinedAtTheirMidpoint)
         {"0.6 m apart", rengas(0.6L, 20, 4), -1},
         {"1.5 m detour", rengas(0.3L, 1.5L, 4), -1},
         {"5 m detour", rengas(0.3L, 5, 4), 5},
+        {"already joined", rengas(0, 20, 4), -1},
     };
     for (const Rivi &r : rivit) {
         auto k = alueKuvio(QStringLiteral("PERUSLOHKO"), r.pts);
         TAreaData &a = alue(*k);
-        EXPECT_TRUE(a.yhdista_PL_pisteet());
+        k->Muutos = false;
+        // The figure is changed exactly when a vertex moved (leaving editing joins every parcel).
+        EXPECT_EQ(k->yhdista_PL_pisteet(), r.j >= 0) << r.nimi;
+        EXPECT_EQ(k->Muutos, r.j >= 0) << r.nimi;
         ASSERT_EQ(a.PointList.size(), r.pts.size()) << r.nimi;
         for (size_t i = 0; i < r.pts.size(); ++i) {
             const bool liitetty = r.j >= 0 && (i == 1 || int(i) == r.j);

@@ -154,12 +154,25 @@ TEST_F(Ohjeet, SpotTexts)
               "Näytä koko kartta;Näytetään kartta niin;suurena kuin se;mahtuu kuvaruutuun.");
 }
 
+// Without a panel an instruction is dropped: not shown in a panel that was taken away, not kept
+// for the next panel, and not turned into a message box.
 TEST(OhjeetIlmanPaneelia, InstructionsWithoutPanelGoNowhere)
 {
+    vl_test::MessageRecorder viestit;
+    vl_test::OhjeRecorder poistettu;
+    Ohje_KokoKartta();
+    ASSERT_EQ(poistettu.count(), 1);
     IOhjePaneeli *old = OhjePaneeli();
     SetOhjePaneeli(nullptr);
     Ohje_LisaaPiste();
     ClearToolInstruction();
+    EXPECT_EQ(poistettu.count(), 1) << "a panel taken away gets nothing";
+    {
+        vl_test::OhjeRecorder seuraava;
+        EXPECT_EQ(seuraava.count(), 0) << "nothing was kept for a later panel";
+        Ohje_LisaaPiste();
+        EXPECT_EQ(seuraava.texts(), QStringList({OhjeTeksti(TOhje::Ohje_LisaaPiste)}));
+    }
     SetOhjePaneeli(old);
-    SUCCEED();
+    EXPECT_EQ(viestit.count(), 0);
 }

@@ -346,34 +346,53 @@ TEST(KarttaStateRegistry, RegistersByName)
 
 // The transform gives exactly the pixels of the rule "long double, rounded halves to even with
 // std::nearbyint, then clamped to a corner of the pixel box", ties at .5 and every box included.
+// The reference is the rule as written: the boxes and the corner table as data, first row that
+// matches decides; NaN counts as out of range (beyond hi).
 TEST_F(StateTest, TransformMatchesTheExactRule)
 {
-    const auto exact = [this](const XYZ_Type &p) {
+    struct Laatikko {
+        bool printing;
+        int quality;
+        int lo, hi;
+    };
+    const Laatikko boxes[] = {{false, 0, -15000, 16000}, {false, 1, -5000, 6000}, {false, 2, -1000, 2000},
+                              {false, 7, -15000, 16000}, {true, 2, -30000, 30000}};
+    // case -> corner: 'h' is hi, 'l' is lo.
+    struct Kulma {
+        bool (*ehto)(long double x, long double y, long double lo, long double hi);
+        char x, y;
+    };
+    const Kulma kulmat[] = {
+        {[](long double x, long double y, long double, long double hi) { return x > hi && y >= 0; }, 'h', 'h'},
+        {[](long double x, long double y, long double, long double hi) { return x > hi && y < 0; }, 'h', 'l'},
+        {[](long double x, long double y, long double, long double hi) { return y > hi && x >= 0; }, 'h', 'h'},
+        {[](long double x, long double y, long double, long double hi) { return y > hi && x < 0; }, 'l', 'h'},
+        {[](long double x, long double y, long double lo, long double) { return x < lo && y >= 0; }, 'l', 'h'},
+        {[](long double x, long double y, long double lo, long double) { return x < lo && y < 0; }, 'l', 'l'},
+        {[](long double x, long double y, long double lo, long double) { return y < lo && x >= 0; }, 'h', 'l'},
+        {[](long double x, long double y, long double lo, long double) { return y < lo && x < 0; }, 'l', 'l'},
+    };
+    const Laatikko *box = nullptr;
+    const auto exact = [&](const XYZ_Type &p) {
         long double x = std::nearbyint((p.X - S.KS->WMinXYZ.X) * S.KS->WZoom);
         long double y = std::nearbyint(S.KS->WkokoXY.y() - (p.Y - S.KS->WMinXYZ.Y) * S.KS->WZoom);
         if (std::isnan(x))
             x = HUGE_VALL;
         if (std::isnan(y))
             y = HUGE_VALL;
-        int lo = 0, hi = 0;
-        TState::ClampBox(lo, hi);
+        const int lo = box->lo, hi = box->hi;
         if (x >= lo && x <= hi && y >= lo && y <= hi)
             return QPoint(int(x), int(y));
-        if (x > hi)
-            return y >= 0 ? QPoint(hi, hi) : QPoint(hi, lo);
-        if (y > hi)
-            return x >= 0 ? QPoint(hi, hi) : QPoint(lo, hi);
-        if (x < lo)
-            return y >= 0 ? QPoint(lo, hi) : QPoint(lo, lo);
-        return x >= 0 ? QPoint(hi, lo) : QPoint(lo, lo);
+        for (const Kulma &k : kulmat)
+            if (k.ehto(x, y, lo, hi))
+                return QPoint(k.x == 'h' ? hi : lo, k.y == 'h' ? hi : lo);
+        ADD_FAILURE() << "no row matched";
+        return QPoint();
     };
     std::mt19937_64 rng(2024);
     std::uniform_real_distribution<double> offset(-40000.0, 40000.0);
-    const struct {
-        bool printing;
-        int quality;
-    } boxes[] = {{false, 0}, {false, 1}, {false, 2}, {true, 0}};
-    for (const auto &b : boxes) {
+    for (const Laatikko &b : boxes) {
+        box = &b;
         YN_Tulostus = b.printing;
         Asetus_Naytonohjainlaatu = b.quality;
         for (long double zoom : {1.0L, 0.192L, 0.1L, 2.0L, 37.5L}) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 using namespace vl_test;
@@ -273,6 +275,28 @@ TEST_F(TasoFile, DamagedFileKeepsWhatWasReadAndIsBackedUpBeforeTheFirstWrite)
     l.AddKuvio(PisteKuvio(3, 3));
     ASSERT_TRUE(l.Talleta());
     EXPECT_EQ(LueTiedosto(polku(QStringLiteral("a.V3T.bak"))), katkaistu);
+}
+
+// A layer file that is a folder is told as unreadable, and no save replaces the folder; a layer
+// whose file does not exist yet reads as empty without a word.
+TEST_F(TasoFile, ALayerFileThatIsAFolderIsToldLikeAnUnreadableFile)
+{
+    ASSERT_TRUE(QDir().mkpath(polku(QStringLiteral("kansio.V3T"))));
+    TTaso l;
+    l.Data.Tied = QStringLiteral("kansio.V3T");
+    l.ReadKuviot(true);
+    EXPECT_EQ(kysymykset, 1);
+    EXPECT_TRUE(l.Vaurioitunut());
+    l.AddKuvio(PisteKuvio(1, 1))->Muutos = true;
+    EXPECT_FALSE(l.Talleta());
+    EXPECT_GE(msgs->count(), 1);
+    EXPECT_TRUE(QFileInfo(polku(QStringLiteral("kansio.V3T"))).isDir());
+
+    TTaso uusi;
+    uusi.Data.Tied = QStringLiteral("ei_viela.V3T");
+    uusi.ReadKuviot(true);
+    EXPECT_EQ(kysymykset, 1);
+    EXPECT_FALSE(uusi.Vaurioitunut());
 }
 
 TEST_F(TasoFile, BrokenUtf8KindIsDamageNotASilentReplacement)

@@ -26,7 +26,7 @@ XYZ_Type piste(long double x, long double y)
 class LokiOsa : public TCData {
 public:
     using TCData::TCData;
-    TXYZLista Lista;
+    TPisteLista Lista;
 
     QString StreamClassName() const override { return QStringLiteral("LokiOsa"); }
     QString PayloadName() const override { return QStringLiteral("LOKI"); }
@@ -41,7 +41,7 @@ public:
     void DrawLinkkiAlue(TCanvas &, int32_t r) override { log("Alue" + QByteArray::number(r)); }
     void DrawLinkkiText(TCanvas &, int32_t i) override { log("Teksti" + QByteArray::number(i)); }
     TOsuiko Osuiko(QPoint, XYZ_Type &) override { return osui_Pisteeseen; }
-    bool Osuiko_Hae_PL(const TXYZLista *&L) override
+    bool Osuiko_Hae_PL(const TPisteLista *&L) override
     {
         L = &Lista;
         return !Lista.empty();

@@ -137,7 +137,7 @@ TEST_F(Tasot, SaveWritesOnlyTheFirstBaseLayerAndHandsTheParcelListOver)
     EXPECT_EQ(LueTiedosto(TTasot::LohkotDat()), QByteArray("PL1\r\nKL 2024\r\n"));
     ASSERT_EQ(link.Lahetykset().size(), 1u);
     EXPECT_EQ(link.Lahetykset()[0].event, QStringLiteral("TARKISTALOHKOT"));
-    EXPECT_EQ(link.Lahetykset()[0].viesti, dir + QStringLiteral("\\lohkot.dat"));
+    EXPECT_EQ(link.Lahetykset()[0].viesti, dir + QStringLiteral("/lohkot.dat"));
     EXPECT_EQ(link.Nimet().last(), QStringLiteral("CloseDDE"));
 }
 

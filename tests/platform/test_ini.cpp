@@ -126,6 +126,25 @@ TEST(IniWrite, NewFileLastLineWithoutEndAndUnmappableText)
     EXPECT_EQ(readAll(dir + "/unix.ini"), QByteArray("[A]\nx=1\ny=2\n"));
 }
 
+// A last line ending in a lone CR gets its line end on the next write; it must mean the same
+// before and after, or the written values are lost on the next read.
+TEST(IniWrite, LastLineEndingInCarriageReturnMeansTheSameOnceEnded)
+{
+    const char *tapaukset[] = {"\n[Setup\r", "[Setup]\r", "[Setup]\nKieli=Ruotsi\r", "\r"};
+    for (const char *alku : tapaukset) {
+        SCOPED_TRACE(alku);
+        TIniFile ini = TIniFile::fromBytes(alku);
+        ini.WriteString("Setup", "Kieli", "Suomi");
+        ini.WriteInteger("Uusi", "k", 1);
+        const TIniFile uudelleen = TIniFile::fromBytes(ini.ToBytes());
+        for (const TIniFile *f : {static_cast<const TIniFile *>(&ini), &uudelleen}) {
+            EXPECT_EQ(f->ReadString("Setup", "Kieli", ""), u"Suomi");
+            EXPECT_EQ(f->ReadInteger("Uusi", "k", 0), 1);
+        }
+        EXPECT_EQ(uudelleen.ReadSections().size(), ini.ReadSections().size());
+    }
+}
+
 TEST(IniWrite, FailuresAreReportedAndAnUnreadableFileIsNeverReplaced)
 {
     const QString dir = vl_test::tempDir();

@@ -195,18 +195,27 @@ TEST(MessageDialog, LayoutFollowsTextCaptionAndButtons)
     EXPECT_LE(path->MessageLabel()->width(), sr.width() / 2);
     EXPECT_LE(path->width(), sr.width());
 
-    // Buttons: 77 x 28, 8 apart, the row centred, 20 below the text; dialog centred on screen.
+    // Buttons: 77 x 28 where the captions fit, 8 apart, the row centred, 20 below the text;
+    // dialog centred on screen.
+    auto lyhyet = makeDialog("Teksti", "Huomio", mtInformation, mbYesNo);
+    for (const QPushButton *b : lyhyet->Buttons())
+        EXPECT_EQ(b->size(), QSize(77, 28));
+    // The close question's "Kyllä kaikkiin" is wider than 77: the row takes one width that
+    // holds every caption.
     auto d = makeDialog("Kartan \" A \"\rtiedoissa on muutoksia. Talletetaanko ?", "Huomio",
                         mtInformation, mbYesNoAllCancel);
     const auto &bs = d->Buttons();
     ASSERT_EQ(bs.size(), 4);
+    const int w = bs[0]->width();
     for (int i = 0; i < bs.size(); ++i) {
-        EXPECT_EQ(bs[i]->size(), QSize(77, 28));
+        EXPECT_EQ(bs[i]->size(), QSize(w, 28));
+        EXPECT_GE(w, bs[i]->fontMetrics().horizontalAdvance(bs[i]->text()) + 2 * 6) << qPrintable(bs[i]->text());
         EXPECT_EQ(bs[i]->y(), bs[0]->y());
         if (i > 0) {
-            EXPECT_EQ(bs[i]->x(), bs[i - 1]->x() + 77 + 8);
+            EXPECT_EQ(bs[i]->x(), bs[i - 1]->x() + w + 8);
         }
     }
+    EXPECT_GT(w, 77) << "\"Kyllä kaikkiin\" needs more than 77";
     const int leftMargin = bs.front()->x();
     const int rightMargin = d->width() - (bs.back()->x() + bs.back()->width());
     EXPECT_LE(std::abs(leftMargin - rightMargin), 1);

@@ -3,8 +3,11 @@
 #include "platform/vl_tallennus.h"
 #include "tests/platform/vl_taysi_levy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using namespace vl_test;
 
@@ -68,6 +71,32 @@ TEST(Tallennus, FullDiskKeepsEveryOriginalAndReportsTheFailure)
     levy.vapauta();
     ASSERT_TRUE(vl::KirjoitaTiedosto(korvattava, "new"));
     EXPECT_EQ(lue(korvattava), "new");
+}
+
+// A write larger than the free space stops part way; the reason is the system's, in the
+// chosen language where Qt's translations have it, never "Unknown error".
+TEST(Tallennus, AWriteThatStopsPartWayGivesTheSystemsReason)
+{
+    TaysiLevy levy;
+    if (!levy.ok())
+        GTEST_SKIP() << "no right to mount a tmpfs";
+    const QByteArray suuri(1024 * 1024, 'x'); // four times the disk
+    QString syy;
+    EXPECT_FALSE(vl::KirjoitaTiedosto(levy.polku(QStringLiteral("iso.v3t")), suuri, &syy));
+    EXPECT_EQ(syy, u"No space left on device");
+    EXPECT_FALSE(vl::LisaaTiedostoon(levy.polku(QStringLiteral("lohkot.tmp")), suuri, &syy));
+    EXPECT_EQ(syy, u"No space left on device");
+    EXPECT_EQ(lue(levy.polku(QStringLiteral("lohkot.tmp"))), QByteArray()) << "no half append stays";
+
+    QTranslator fi;
+    if (!fi.load(QStringLiteral("qtbase_fi"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "no Finnish Qt translation";
+    QCoreApplication::installTranslator(&fi);
+    const QString suomeksi = QCoreApplication::translate("QIODevice", "No space left on device");
+    EXPECT_FALSE(vl::KirjoitaTiedosto(levy.polku(QStringLiteral("iso.v3t")), suuri, &syy));
+    QCoreApplication::removeTranslator(&fi);
+    EXPECT_NE(suomeksi, u"No space left on device");
+    EXPECT_EQ(syy, suomeksi);
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace vl_test {
 
 bool OdotaSisarta(const QString &service)
@@ -24,6 +28,18 @@ bool OdotaSisarta(const QString &service)
         QTest::qWait(20);
     }
     return false;
+}
+
+bool KaynnistaLapsena(QProcess &p, const QString &ohjelma, const QStringList &argumentit)
+{
+    const pid_t vanhempi = ::getpid();
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setChildProcessModifier([vanhempi] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != vanhempi) ::_exit(1); // the parent went before the line above
+    });
+    p.start(ohjelma, argumentit);
+    return p.waitForStarted(5000);
 }
 
 FakeDDELinkki::FakeDDELinkki() { InstallDDELinkki(this); }

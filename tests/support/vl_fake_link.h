@@ -1,4 +1,6 @@
 #pragma once
+#include <QProcess>
+#include <QStringList>
 // Recording fakes of the model's upward interfaces (model/vl_hooks.h): the sibling link and
 // the main window. Each installs itself when constructed and restores the default when
 // destroyed, so a test only declares one:
@@ -107,5 +109,10 @@ public:
 // Waits (handling events) until a started sibling process answers a conversation on its
 // service's "Ddehomma" topic; false when it has not within ten seconds.
 bool OdotaSisarta(const QString &service);
+
+// Starts a helper program (the fake sibling) as a child that the system ends when the test
+// process ends, however it ends (a crash, an abort, a kill), so that no orphan keeps the
+// caller's pipes open; its error output goes to the test's. False when it did not start.
+bool KaynnistaLapsena(QProcess &p, const QString &ohjelma, const QStringList &argumentit);
 
 } // namespace vl_test

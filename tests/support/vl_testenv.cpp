@@ -24,6 +24,9 @@
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_piirtotyokalut.h"
+#include "exchange/vl_vunoFrm.h"
+#include "exchange/vl_wms.h"
+#include "exchange/vl_wms_tunnus.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -35,6 +38,8 @@ void resetGlobals()
 {
     g_UndoStack.Clear();
     InstallUndoTasot(nullptr);
+    InstallSRtiedotNaytto(nullptr);
+    YN_SuunTot_Undo = false;
     InstallTasoYlos(nullptr);
     YN_Tulostus = false;
     YN_Esikatselu = false;
@@ -83,6 +88,9 @@ void resetGlobals()
     TasojenHallinta = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
+    YN_WMS_Capabilities = false;
+    vl::ResetWmsTunnus();
+    ResetVunoAsetukset();
 }
 
 void Environment::SetUp()

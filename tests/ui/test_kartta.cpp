@@ -511,9 +511,7 @@ TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
     EXPECT_EQ(numerot, odotetut);
     EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>());
     // The view's hooks into other modules that nobody fills yet.
-    EXPECT_EQ(g_Kartta->PuuttuvatKomennot(), QStringList({QStringLiteral("ShapeTiedot"),
-                                                          QStringLiteral("ResetLinkkiDataInfo"),
-                                                          QStringLiteral("ComboLinkkiChange")}));
+    EXPECT_EQ(g_Kartta->PuuttuvatKomennot(), QStringList({QStringLiteral("ShapeTiedot")}));
 
     struct Tapaus {
         int rivi;

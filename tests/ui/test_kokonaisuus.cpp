@@ -64,7 +64,7 @@ std::unique_ptr<TKuvio> viiva(const QString &laji, std::initializer_list<XYZ_Typ
     auto k = std::make_unique<TKuvio>();
     k->KuvioTyyppi = laji;
     TCData *osa = nullptr;
-    TXYZLista *lista = nullptr;
+    TPisteLista *lista = nullptr;
     if (laji == QLatin1String("ALUE")) {
         auto *a = k->AddNew<TAreaData>();
         lista = &a->PointList;
@@ -429,8 +429,13 @@ TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
     EXPECT_TRUE(AlueIkkuna().TunnusDialogi(tunnus));
     EXPECT_EQ(kysytty, QStringLiteral("A"));
     EXPECT_EQ(tunnus, QStringLiteral("B"));
-    EXPECT_FALSE(AlueIkkuna().Rasterikuva(0).isNull());
-    EXPECT_TRUE(AlueIkkuna().Rasterikuva(TKytkenta::kRasterit).isNull());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(0).isNull()); // no legend pictures read
+    QImage kuva(8, 8, QImage::Format_ARGB32);
+    g_State->LINKKI_Kuvat = {kuva};
+    EXPECT_EQ(AlueIkkuna().Rasterikuva(0).cacheKey(), kuva.cacheKey());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(1).isNull());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(-1).isNull());
+    g_State->LINKKI_Kuvat.clear();
     W->PLLisaaPage->setVisible(true);
     const int i = W->MenuPageControl->indexOf(W->PLLisaaPage);
     W->MenuPageControl->setTabVisible(i, true);
@@ -675,8 +680,11 @@ TEST_F(Kokonaisuus, EditingEndsTheSameWayByTheNameTheLightOrAnotherLayer)
 {
     avaa();
     enum Tapa { Nimi, Valo, Toinen };
+    // A general layer: only the second click on the name empties the undo stack; after the
+    // light or another layer Ctrl+Z still reaches what was done while editing.
     for (Tapa tapa : {Nimi, Valo, Toinen}) {
         SCOPED_TRACE(int(tapa));
+        g_UndoStack.Clear();
         for (int i = 0; i < 3; ++i)
             g_Tasot->Taso(i)->Status = 1;
         W->Update_TasoView();
@@ -686,18 +694,104 @@ TEST_F(Kokonaisuus, EditingEndsTheSameWayByTheNameTheLightOrAnotherLayer)
         ASSERT_EQ(W->MuokkausTaso(), 0);
         QTest::keyClick(W->KarttaBox, Qt::Key_PageUp); // an undo item while editing
         valmis();
-        ASSERT_GT(g_UndoStack.Count(), 0);
+        ASSERT_EQ(g_UndoStack.Count(), 1);
+        const long double zoom = g_State->KS->WZoom;
 
         napsauta(W->TasoView, tapa == Toinen ? 1 : 0, tapa == Valo);
         valmis();
         EXPECT_EQ(g_Tasot->Taso(0)->Status2, 0);
         EXPECT_EQ(W->MuokkausTaso(), tapa == Toinen ? 1 : -1);
-        EXPECT_EQ(g_UndoStack.Count(), 0);
+        EXPECT_EQ(g_UndoStack.Count(), tapa == Nimi ? 0 : 1);
+        if (tapa != Nimi) {
+            W->KumoaButton->click();
+            valmis();
+            EXPECT_NE(g_State->KS->WZoom, zoom) << "undo reached the zoom made while editing";
+        }
         if (tapa == Toinen) {
             napsauta(W->TasoView, 1, false); // ends that one too
             valmis();
         }
     }
+
+    // A growth-parcel layer: its figures are made again whichever way editing ends, so the undo
+    // items that name the old ones go every time.
+    g_Tasot->Taso(1)->Data.Tyyppi = 2024;
+    for (Tapa tapa : {Nimi, Valo, Toinen}) {
+        SCOPED_TRACE(int(tapa) + 10);
+        for (int i = 0; i < 3; ++i)
+            g_Tasot->Taso(i)->Status = 1;
+        W->Update_TasoView();
+        valmis();
+        napsauta(W->TasoView, 1, false);
+        valmis();
+        ASSERT_EQ(W->MuokkausTaso(), 1);
+        QTest::keyClick(W->KarttaBox, Qt::Key_PageUp);
+        valmis();
+        ASSERT_GT(g_UndoStack.Count(), 0);
+        napsauta(W->TasoView, tapa == Toinen ? 2 : 1, tapa == Valo);
+        valmis();
+        EXPECT_EQ(g_UndoStack.Count(), 0);
+        if (tapa == Toinen) {
+            napsauta(W->TasoView, 2, false);
+            valmis();
+        }
+    }
+}
+
+// Only the second click on the name joins a base parcel's near vertices; and leaving the
+// editing of a base-parcel layer with nothing to join leaves nothing to save.
+TEST_F(Kokonaisuus, OnlyTheNameJoinsBaseParcelPointsAndAnUnchangedLayerAsksNoSave)
+{
+    avaa();
+    MessageRecorder viestit;
+    viestit.setDefaultAnswer(mrOK); // "Muokataanko peruslohkoja?"
+    TTaso *pl = g_Tasot->Taso(1);
+    pl->Data.Tyyppi = Taso_PL;
+    TKuvio *k = pl->Kuviot.at(0).get();
+    k->KuvioTyyppi = QStringLiteral("PERUSLOHKO");
+    TAreaData *a = k->Part(0)->AsAreaData();
+    ASSERT_TRUE(a);
+    // A ring pinched at (310, 50): vertex 1 and vertex 5 lie 0.3 m apart after a 20 m detour.
+    a->PointList.clear();
+    for (auto [x, y] : std::initializer_list<std::pair<double, double>>{
+             {300, 50}, {310, 50}, {310, 70}, {310.3, 70}, {310.3, 60}, {310.3, 50}, {400, 50}, {400, 150}, {300, 150}})
+        a->PointList.push_back(xy(x, y));
+    const auto alku = a->PointList;
+    enum Tapa { Nimi, Valo, Toinen };
+    for (Tapa tapa : {Valo, Toinen, Nimi}) {
+        SCOPED_TRACE(int(tapa));
+        for (int i = 0; i < 3; ++i)
+            g_Tasot->Taso(i)->Status = 1;
+        W->Update_TasoView();
+        valmis();
+        k->Muutos = false;
+        napsauta(W->TasoView, 1, false);
+        valmis();
+        ASSERT_EQ(W->MuokkausTaso(), 1);
+        napsauta(W->TasoView, tapa == Toinen ? 2 : 1, tapa == Valo);
+        valmis();
+        const bool liitetty = a->PointList[1].X != alku[1].X;
+        EXPECT_EQ(liitetty, tapa == Nimi);
+        EXPECT_EQ(k->Muutos, tapa == Nimi);
+        if (tapa == Toinen) {
+            napsauta(W->TasoView, 2, false);
+            valmis();
+        }
+    }
+    // Joined once, the ring has nothing more to join: editing again and leaving changes nothing.
+    for (int i = 0; i < 3; ++i)
+        g_Tasot->Taso(i)->Status = 1;
+    W->Update_TasoView();
+    valmis();
+    k->Muutos = false;
+    pl->Muutos = false;
+    g_Tasot->Muutos = false;
+    napsauta(W->TasoView, 1, false);
+    valmis();
+    napsauta(W->TasoView, 1, false);
+    valmis();
+    EXPECT_FALSE(k->Muutos);
+    EXPECT_FALSE(pl->GetMuutosYN()) << "closing would ask to save an unchanged layer";
 }
 
 // A map stored with a smaller window, opened in a larger box: zoom-all, the wheel and the

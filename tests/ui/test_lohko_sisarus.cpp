@@ -95,12 +95,10 @@ protected:
             return false;
         f.close();
         auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(VL_FAKE_SIBLING),
-                 {QStringLiteral("--service"), service, QStringLiteral("--peer"), Tvl_DDElinkkiform::OmaPalvelu(),
-                  QStringLiteral("--dde-dir"), ddeKansio, QStringLiteral("--rules"), saantoTied,
-                  QStringLiteral("--log"), lokiTied(service)});
-        if (!p->waitForStarted(5000))
+        if (!vl_test::KaynnistaLapsena(*p, QStringLiteral(VL_FAKE_SIBLING),
+                                       {QStringLiteral("--service"), service, QStringLiteral("--peer"), Tvl_DDElinkkiform::OmaPalvelu(),
+                                        QStringLiteral("--dde-dir"), ddeKansio, QStringLiteral("--rules"), saantoTied,
+                                        QStringLiteral("--log"), lokiTied(service)}))
             return false;
         sisaret[service] = std::move(p);
         return vl_test::OdotaSisarta(service);

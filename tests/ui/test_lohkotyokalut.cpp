@@ -498,6 +498,27 @@ TEST_F(LohkoTest, VertexRemovalUndoesWithThePointBackInPlace)
     EXPECT_EQ(v->PointList.size(), 2u);
 }
 
+// Every tool of the parcel tools that is handed a figure draws its selection handles, the
+// vertex-removal tool among them.
+TEST_F(LohkoTest, EveryParcelToolHandedAFigureDrawsItsHandles)
+{
+    Asetus_Tartuntapiste = true;
+    TRecordingCanvas odotettu;
+    Lohko()->DrawNelio(odotettu);
+    ASSERT_GT(odotettu.Items.size(), 0u);
+    for (TDrawingToolList t : {dtOsaPoista, dtLisaaPKL, dtPLTunnusPKL, dtKLTunnusPKL, dtPKLPoistaViiva,
+                               dtPKLPoistaPiste, dtPKLEdit, dtPLEdit}) {
+        SCOPED_TRACE(int(t));
+        TTool *tool = g_Tools->ToolAt(t);
+        ASSERT_NE(tool, nullptr);
+        TRecordingCanvas C;
+        tool->SetKuvio(C, Lohko());
+        EXPECT_EQ(C.Items.size(), odotettu.Items.size());
+        EXPECT_EQ(C.Count(TRecordingCanvas::kRectangle), odotettu.Count(TRecordingCanvas::kRectangle));
+        tool->SetKuvio(C, nullptr);
+    }
+}
+
 TEST_F(LohkoTest, MovingABorderEndOntoAnotherVertexOrNowhere)
 {
     muokkaa(3);

@@ -1,10 +1,12 @@
 // The main window offscreen: its controls by object name, the caption routines, the designed
 // captions of the third language, the instruction panel, button release and panel switching.
+#include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
 
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
+#include "model/vl_ohjeet.h"
 #include "model/vl_state.h"
 #include "model/vl_viestit.h"
 #include "ui/window/mainfrm.h"
@@ -36,6 +38,10 @@
 #include <QTest>
 #include <QWindow>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -211,6 +217,84 @@ TEST_F(MainFrmTest, FormHoldsTheMapCentrallyAndThePopupsApart)
 
 // The title is exactly the program's (no application name appended), and at the first start
 // the wide bar fits: no control covers another and every tool tab is in view.
+// What the window manager sees: the program itself on an X server of the test's own, its main
+// window's WM_NAME and _NET_WM_NAME read from the server. Qt's X11 window appends the
+// application display name to the title when one is set; the offscreen platform does not, so
+// only this test sees that.
+TEST(IkkunanOtsikko, TheWindowManagerSeesTheExactTitle)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    if (xvfb.isEmpty() || xwininfo.isEmpty() || xprop.isEmpty())
+        GTEST_SKIP() << "Xvfb and x11-utils are not installed";
+    const QString kansio = vl_test::tempDir();
+    QProcess palvelin;
+    ASSERT_TRUE(vl_test::KaynnistaLapsena(palvelin, xvfb,
+                                          {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")}));
+    QProcess ohjelma;
+    struct Lopuksi {
+        QProcess &a, &b;
+        ~Lopuksi()
+        {
+            for (QProcess *p : {&a, &b}) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    } lopuksi{ohjelma, palvelin};
+    QByteArray numero;
+    for (int i = 0; i < 100 && !numero.contains('\n'); ++i) {
+        palvelin.waitForReadyRead(100);
+        numero += palvelin.readAllStandardOutput();
+    }
+    ASSERT_TRUE(numero.contains('\n')) << "the X server did not start";
+    const QString naytto = u':' + QString::fromLatin1(numero.trimmed());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), naytto);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), kansio);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), kansio + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), kansio + QStringLiteral("/config"));
+    env.insert(QStringLiteral("TMPDIR"), kansio);
+    env.insert(QStringLiteral("VELMORA_DDE_DIR"), kansio + QStringLiteral("/dde"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    ohjelma.setProcessEnvironment(env);
+    ASSERT_TRUE(vl_test::KaynnistaLapsena(ohjelma, QStringLiteral(VL_VELMORA_EXE), {}));
+
+    auto aja = [&](const QString &komento, const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(komento, args);
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QRegularExpression rivi(QStringLiteral("(0x[0-9a-f]+) \"(VELMORA PRO[^\"]*)\""));
+    QString id, nimi;
+    QElapsedTimer aika;
+    aika.start();
+    while (id.isEmpty() && aika.elapsed() < 60000 && ohjelma.state() == QProcess::Running) {
+        const QRegularExpressionMatch m = rivi.match(aja(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")}));
+        if (m.hasMatch()) {
+            id = m.captured(1);
+            nimi = m.captured(2);
+        } else {
+            QTest::qWait(200);
+        }
+    }
+    ASSERT_FALSE(id.isEmpty()) << "no main window on the X server";
+    EXPECT_EQ(nimi, QStringLiteral("VELMORA PRO  versio 2025.1"));
+    const QString ominaisuudet = aja(xprop, {QStringLiteral("-id"), id, QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
+    EXPECT_TRUE(ominaisuudet.contains(QStringLiteral("WM_NAME(STRING) = \"VELMORA PRO  versio 2025.1\"\n")))
+        << ominaisuudet.toStdString();
+    EXPECT_TRUE(ominaisuudet.contains(QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"VELMORA PRO  versio 2025.1\"\n")))
+        << ominaisuudet.toStdString();
+}
+
 TEST_F(MainFrmTest, FirstStartShowsTheExactTitleAndTheWholeToolbar)
 {
     AlustaSovellus(); // as the main block does
@@ -442,6 +526,35 @@ TEST_F(MainFrmTest, CommandLineChoosesModeButtonsAndModeTexts)
             EXPECT_EQ(f.ComboLinkki->itemText(1), QStringLiteral("Puulajit"));
         }
         Ikkuna.reset();
+    }
+}
+
+// Every instruction in both languages fits the panel at the window's designed size: each label
+// wraps its line at the panel's width, so nothing is cut ("hiiren vasemmalla näppäimellä").
+TEST_F(MainFrmTest, EveryInstructionFitsThePanelInBothLanguages)
+{
+    TVL4 &f = luo();
+    f.show();
+    for (TKieli kieli : {TKieli::Suomi, TKieli::Ruotsi}) {
+        SetKieli(kieli);
+        for (int o = 0; o < OhjeidenMaara; ++o) {
+            const QString teksti = OhjeTeksti(TOhje(o));
+            if (teksti.isEmpty()) continue;
+            f.SetOhjeTeksti(teksti);
+            f.NaytaDataInfo->setCurrentWidget(f.OhjeInfo);
+            QApplication::processEvents();
+            f.OhjeInfo->layout()->activate();
+            for (const QLabel *l : f.OhjeText) {
+                if (l->text().isEmpty()) continue;
+                const QRect ala = l->contentsRect();
+                const QRect tarve = l->fontMetrics().boundingRect(QRect(0, 0, ala.width(), 100000),
+                                                                   Qt::TextWordWrap, l->text());
+                EXPECT_LE(tarve.width(), ala.width()) << OhjeenNimi(TOhje(o)) << ": " << qPrintable(l->text());
+                EXPECT_LE(tarve.height(), ala.height()) << OhjeenNimi(TOhje(o)) << ": " << qPrintable(l->text());
+                // Inside what the panel shows across (a long instruction scrolls down, never across).
+                EXPECT_LE(l->mapTo(f.OhjeInfo, QPoint(l->width(), 0)).x(), f.OhjeInfo->width());
+            }
+        }
     }
 }
 

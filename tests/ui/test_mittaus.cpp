@@ -95,7 +95,7 @@ TEST_F(Mittaus, NarrowPanelShowsTheResultOnTheStatusLineAfterTheEnd)
 
 TEST_F(Mittaus, ClicksSnapToAVertexWithABeep)
 {
-    Viiva->Part(0)->AsPolyLineData()->PointList[1] = XYZ_Type{130.4L, 459.7L, 0, 0}; // pixel (130, 140)
+    Viiva->Part(0)->AsPolyLineData()->PointList.Aseta(1, XYZ_Type{130.4L, 459.7L, 0, 0}); // pixel (130, 140)
     W->MittaaPituusButton->click();
     klikkaa({100, 100});
     vl::ResetBeepCount();

@@ -203,10 +203,23 @@ TEST_F(PiirtoTyokalut, SwitchingToolsMidFigureLeavesWhatWasDrawn)
     EXPECT_EQ(pisteita(k), 2);
     EXPECT_FALSE(k->Part(0)->isMouseDraw_finish);
     EXPECT_EQ(g_UndoStack.Count(), 0);
-    // Such an area still draws and writes.
+    // Such an area still draws (its edge is on the image) and writes (the layer read back has
+    // it with its two points).
     W->KarttaBox->Invalidate();
     flush();
-    EXPECT_FALSE(Yleinen->TasoTiedostoBytes().isEmpty());
+    const QImage &kuva = W->KarttaBox->Kuva();
+    int reunalla = 0;
+    for (int x = 305; x <= 345; ++x)
+        for (int y = 299; y <= 301; ++y)
+            reunalla += (kuva.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GE(reunalla, 41) << "the edge from (300, 300) to (350, 300)";
+    TTaso luettu;
+    ASSERT_TRUE(luettu.LueTasoTiedosto(Yleinen->TasoTiedostoBytes()));
+    ASSERT_EQ(luettu.Kuviot.size(), Yleinen->Kuviot.size());
+    const TKuvio *kirjoitettu = luettu.Kuviot.back().get();
+    ASSERT_EQ(pisteita(kirjoitettu), 2);
+    EXPECT_TRUE(sama(piste(kirjoitettu, 0), mp(300, 300)));
+    EXPECT_TRUE(sama(piste(kirjoitettu, 1), mp(350, 300)));
     // The area tool starts a new figure next time, and snaps to the unfinished one.
     W->LisaaAlueButton->click();
     klikkaaM({352, 302}, Qt::ShiftModifier);

@@ -203,6 +203,38 @@ TEST_F(PrintTest, CalibrationReminderComesOnceAnOpeningAndNeverFromAPaint)
     EXPECT_EQ(f.Asetukset->mkm_edit->text(), QStringLiteral("10.11"));
 }
 
+// On a physical printer the scale rests on the stored calibration: while it is unmeasured every
+// print with the scale on reminds of it, and a print with the scale off or to a file does not.
+TEST_F(PrintTest, EveryPrintToAPrinterRemindsOfAnUnmeasuredCalibration)
+{
+    bool tiedostoon = false;
+    TulostusSaumat().TulostusDialogi = [&](QPrinter &p, QWidget *) {
+        p.setOutputFormat(tiedostoon ? QPrinter::PdfFormat : QPrinter::NativeFormat);
+        p.setOutputFileName(tiedostoon ? Pdf : QString());
+        return true;
+    };
+    Tvl_printForm &f = avaa();
+    QApplication::processEvents();
+    Viestit.clear(); // the preview's own reminder of this opening
+    for (int i = 1; i <= 3; ++i) {
+        f.TulostaButtonClick();
+        QApplication::processEvents();
+        EXPECT_EQ(muistutuksia(), i);
+    }
+    f.Asetukset->MK_Check->setChecked(false);
+    f.TulostaButtonClick();
+    f.Asetukset->MK_Check->setChecked(true);
+    tiedostoon = true;
+    f.TulostaButtonClick();
+    QApplication::processEvents();
+    EXPECT_EQ(muistutuksia(), 3);
+    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42.333"));
+    tiedostoon = false;
+    f.TulostaButtonClick();
+    QApplication::processEvents();
+    EXPECT_EQ(muistutuksia(), 3) << "a measured calibration needs no reminder";
+}
+
 TEST_F(PrintTest, ScaleTextFollowsThePrintAlsoWithTheBarOff)
 {
     kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42.333"));
@@ -609,6 +641,95 @@ TEST_F(PrintTest, PdfAt600DpiHoldsTheTextsAndABarOfTheRightLength)
     }
     // A run of pixels counts both end pixels: its length is one more than the bar's.
     EXPECT_NEAR(pisin - 1, 1403 * k, 1.0);
+}
+
+// A 40 m square, filled black, 20 m from the view's lower-left corner.
+class NelioTaso : public IKarttaTasot {
+public:
+    void Draw(TCanvas &C) override
+    {
+        C.Pen = TPen{clBlack, 1, psSolid, pmCopy};
+        C.Brush = TBrush{clBlack, bsSolid};
+        const QPoint a = g_State->XYZ_to_XY(XYZ_Type{20, 20}), b = g_State->XYZ_to_XY(XYZ_Type{60, 60});
+        C.Rectangle(a.x(), b.y(), b.x(), a.y());
+    }
+};
+
+// What the PDF shows: the scale printed after "1:", and on the page (at 100 dpi) the square's
+// side and the bar's length in millimetres.
+struct PdfMitat {
+    double N = 0, sivuMm = 0, janaMm = 0;
+};
+PdfMitat mittaaPdf(const QString &pdf, const QString &kuva, int dpi, int PH, long double pz)
+{
+    PdfMitat m;
+    bool ok = false;
+    const QString teksti = ajaa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &ok);
+    const QRegularExpressionMatch n = QRegularExpression(QStringLiteral("1:(\\d+)")).match(teksti);
+    if (ok && n.hasMatch()) m.N = n.captured(1).toDouble();
+    ajaa(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                                      QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                      QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, kuva},
+         &ok);
+    const QImage sivu(kuva + QStringLiteral(".pgm"));
+    EXPECT_FALSE(sivu.isNull());
+    const double k = 100.0 / dpi;
+    auto pisinAjo = [&](int y0, int y1, int x0, int x1) {
+        int pisin = 0;
+        for (int y = y0; y <= y1; ++y) {
+            int ajo = 0;
+            for (int x = x0; x < std::min(x1, sivu.width()); ++x) {
+                ajo = qGray(sivu.pixel(x, y)) < 128 ? ajo + 1 : 0;
+                pisin = std::max(pisin, ajo);
+            }
+        }
+        return pisin;
+    };
+    const int keski = int((PH - 40 * pz) * k);
+    m.sivuMm = pisinAjo(keski, keski, 0, sivu.width()) / 100.0 * 25.4;
+    // A run of pixels counts both end pixels: its length is one more than the bar's.
+    m.janaMm = (pisinAjo(int((PH - 115) * k), int((PH - 105) * k) + 1, int(150 * k), sivu.width()) - 1) /
+               100.0 * 25.4;
+    return m;
+}
+
+// A PDF's scale is its resolution's, not the physical printer's calibration (here unset, the
+// default 10.11): at 600 and 1200 dpi the square and the bar on the page measure the scale
+// printed under the bar, within 1 %, and no reminder is shown for a file.
+TEST_F(PrintTest, APdfStatesTheScaleItsPageMeasuresAtAnyResolution)
+{
+    for (const char *t : {"pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
+            GTEST_SKIP() << t << " (poppler-utils) is not installed";
+    NelioTaso nelio;
+    InstallKarttaTasot(&nelio);
+    Tvl_printForm &f = avaa();
+    for (int dpi : {600, 1200}) {
+        SCOPED_TRACE(dpi);
+        QFile::remove(Pdf);
+        if (dpi == 600) {
+            f.TulostaButtonClick(); // the print command, as the user prints to a file
+        } else {
+            f.Printer.setResolution(dpi);
+            ASSERT_TRUE(Tulosta_Tyo(f.Printer, 0, [&](TCanvas &C, int PW, int PH) {
+                return f.PiirraSivu(C, PW, PH, f.Printer.resolution());
+            }));
+        }
+        ASSERT_TRUE(QFile::exists(Pdf));
+        ASSERT_EQ(f.Printer.resolution(), dpi);
+        const int PH = f.SivuKorkeus();
+        const long double pz = 2.0L * f.SivuLeveys() / f.PrintView->width();
+        PdfMitat m = mittaaPdf(Pdf, Kansio + QStringLiteral("/sivu%1").arg(dpi), dpi, PH, pz);
+        // At 1200 dpi the text's fixed pixel place puts it below the sheet's edge; the scale
+        // drawn is the one the page worked out.
+        if (dpi == 1200) m.N = f.mittakaava_text.toDouble();
+        ASSERT_GT(m.N, 0);
+        const double sivu = 40 * 1000 / m.N, jana = Tulostusjana(m.N).metrit * 1000 / m.N;
+        EXPECT_NEAR(m.sivuMm, sivu, sivu * 0.01) << "1:" << m.N;
+        EXPECT_NEAR(m.janaMm, jana, jana * 0.01) << "1:" << m.N;
+    }
+    EXPECT_EQ(muistutuksia(), 0) << "a file has no calibration to remind of";
+    InstallKarttaTasot(&Tasot);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/vl_codec.h"
 #include "platform/vl_tallennus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -109,7 +110,11 @@ TFakeSibling::TFakeSibling(const QString &service, const QString &peer, TSaannot
 
 bool TFakeSibling::Aloita()
 {
-    if (!m_loki.fileName().isEmpty() && !m_loki.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    QString syy;
+    if (!m_loki.isEmpty() && !vl::LisaaTiedostoon(m_loki, QByteArray(), &syy)) {
+        std::fprintf(stderr, "fake-sibling: cannot write the log %s: %s\n", qPrintable(m_loki), qPrintable(syy));
+        return false;
+    }
     if (!m_server.Kuuntele()) return false;
     if (m_saannot.contains(QStringLiteral("@start")))
         suorita(m_saannot.value(QStringLiteral("@start")), 0, {}, {});
@@ -119,9 +124,12 @@ bool TFakeSibling::Aloita()
 void TFakeSibling::vastaanota(const QStringList &rivit)
 {
     for (const QString &r : rivit) {
-        if (m_loki.isOpen()) {
-            m_loki.write(r.toUtf8() + '\n');
-            m_loki.flush();
+        QString syy;
+        if (!m_loki.isEmpty() && !vl::LisaaTiedostoon(m_loki, r.toUtf8() + '\n', &syy)) {
+            // A test reading the log must not see a command missing: the stand-in stops.
+            std::fprintf(stderr, "fake-sibling: cannot write the log %s: %s\n", qPrintable(m_loki), qPrintable(syy));
+            QCoreApplication::exit(3);
+            return;
         }
     }
     const QString komento = rivit.isEmpty() ? QString() : rivit.first();

@@ -36,5 +36,5 @@ private:
     vl::TDdeServerConv m_server;
     QString m_peer;
     TSaannot m_saannot;
-    QFile m_loki;
+    QString m_loki; // the log of received commands, appended through the checked writer
 };

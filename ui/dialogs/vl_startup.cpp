@@ -1,5 +1,7 @@
 #include "ui/dialogs/vl_startup.h"
 
+#include "exchange/vl_vunoFrm.h"
+#include "exchange/vl_wms_tunnus.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
 #include "model/vl_taso.h"
@@ -225,6 +227,9 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_Vasenreunaikkunat = true;
     Asetus_WMS = B("Setup", "WMS", false);
     Asetus_WMS_URI = S("Setup", "WMS_URI", QString());
+    Asetus_WMS_User = S("Setup", "WMS_User", QString());
+    Asetus_VunoAccessArgument = S("Setup", "VunoAccessArgument", QStringLiteral("jyx"));
+    Asetus_VunoHakemisto = S("Setup", "VunoHakemisto", QStringLiteral("c:\\vn\\exe"));
     YN_Karttaikkuna_Auki = true;
     YN_Tasoikkuna_Auki = true;
     YN_Tike_XML = true;

@@ -466,10 +466,15 @@ void Tvl_printForm::muistuta()
     });
 }
 
-void Tvl_printForm::piirraPaalle(TCanvas &C, int W, int H, double q, bool paperilla, long double pz)
+void Tvl_printForm::piirraPaalle(TCanvas &C, int W, int H, double q, bool paperilla, long double pz, int tiedostonDpi)
 {
     Tvl_print_asetuksetForm &A = *Asetukset;
-    const TKalibrointi k = lueKalibrointi();
+    TKalibrointi k = lueKalibrointi();
+    if (paperilla && tiedostonDpi > 0) {
+        k.c = 25400.0L / tiedostonDpi;
+        k.luku = true;
+        k.muistutus = false;
+    }
     long double N = 0;
     const bool onN = k.luku && Mittakaava_N(k.c, pz, N);
     C.Pen = TPen{};
@@ -549,7 +554,7 @@ void Tvl_printForm::PrintViewPaint()
     Maara->setFocus();
 }
 
-bool Tvl_printForm::PiirraSivu(TCanvas &C, int PW, int PH)
+bool Tvl_printForm::PiirraSivu(TCanvas &C, int PW, int PH, int tiedostonDpi)
 {
     if (!g_State || !g_State->KS)
         return false;
@@ -579,7 +584,7 @@ bool Tvl_printForm::PiirraSivu(TCanvas &C, int PW, int PH)
     C.LineTo(PW - 2, PH - 2);
     C.LineTo(PW - 2, 1);
     C.LineTo(1, 1);
-    piirraPaalle(C, PW, PH, q, true, pz);
+    piirraPaalle(C, PW, PH, q, true, pz, tiedostonDpi);
     return true;
 }
 
@@ -591,12 +596,15 @@ void Tvl_printForm::TulostaButtonClick()
         return;
     PdfAsetukset(Printer);
     Sovita_esikatselu();
-    if (Asetukset->MK_Check->isChecked() && lueKalibrointi().muistutus && !m_muistutettu) {
-        m_muistutettu = true;
+    const bool tiedostoon = Printer.outputFormat() == QPrinter::PdfFormat && !Printer.outputFileName().isEmpty();
+    const int tiedostonDpi = tiedostoon ? Printer.resolution() : 0;
+    // A physical printer's scale rests on its calibration: every print with the scale on is
+    // reminded while it is unmeasured.
+    if (tiedostonDpi == 0 && Asetukset->MK_Check->isChecked() && lueKalibrointi().muistutus)
         Msg_Aseta_Mittakaavajana();
-    }
     Printer.setDocName(Asetukset->OtsikkoEdit->text());
-    Tulosta_Tyo(Printer, arvioKutsut(), [this](TCanvas &C, int PW, int PH) { return PiirraSivu(C, PW, PH); });
+    Tulosta_Tyo(Printer, arvioKutsut(),
+                [this, tiedostonDpi](TCanvas &C, int PW, int PH) { return PiirraSivu(C, PW, PH, tiedostonDpi); });
     PrintViewPaint();
 }
 

@@ -6,7 +6,8 @@
 // The preview and the page draw the layers through the same canvas code as the screen, with
 // YN_Esikatselu set for the preview and YN_Tulostus (with YN_Varit and Viivaleveys) for the
 // page. A page printed to a file is a PDF at 600 dpi, written through the checked file writer: a cancelled
-// or failed print leaves any earlier file as it was.
+// or failed print leaves any earlier file as it was. Its scale comes from its resolution; a
+// physical printer's from the stored calibration, reminded of at every print while unmeasured.
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
@@ -97,7 +98,9 @@ public:
     bool KeyDown(int key);
 
     // Draws the page: the map, the frame and the overlays. False when the job is to be dropped.
-    bool PiirraSivu(TCanvas &C, int PW, int PH);
+    // tiedostonDpi above 0: the page goes to a file of that resolution, whose scale is exact
+    // (1000 pixels are 25 400 / dpi mm) and never the stored calibration of a physical printer.
+    bool PiirraSivu(TCanvas &C, int PW, int PH, int tiedostonDpi = 0);
     // The page in device pixels of the printer as it is set up.
     int SivuLeveys() const;
     int SivuKorkeus() const;
@@ -116,13 +119,13 @@ private:
     };
     TKalibrointi lueKalibrointi();
     void muistuta();
-    void piirraPaalle(TCanvas &C, int W, int H, double q, bool paperilla, long double pz);
+    void piirraPaalle(TCanvas &C, int W, int H, double q, bool paperilla, long double pz, int tiedostonDpi = 0);
 
     std::unique_ptr<Ui::Tvl_printForm> ui;
     std::unique_ptr<Tvl_print_asetuksetForm> m_omaAsetukset;
     std::unique_ptr<Tvl_nimioeditForm> m_omaEditori;
     QImage m_kuva;
-    bool m_muistutettu = false; // the calibration reminder was shown in this opening
+    bool m_muistutettu = false; // the preview's calibration reminder was shown in this opening
     bool m_muistutusJonossa = false;
 };
 

@@ -28,7 +28,7 @@ public:
 };
 
 // Removes the vertex under the press (udPoistaOsa).
-class TPoistaOsaTool : public TTool {
+class TPoistaOsaTool : public TNelioillaTool<TTool> {
 public:
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;

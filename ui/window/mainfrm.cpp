@@ -3,6 +3,8 @@
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/mainfrm_komennot.h"
 
+#include "exchange/vl_Passifrm.h"
+#include "exchange/vl_vunoFrm.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
 #include "model/vl_ohjeet.h"
@@ -329,6 +331,7 @@ void TVL4::ViimeisteleLomake()
     StatusBarPanels[0]->setMinimumWidth(120);
 
     LiitaMuokkaaValikko();
+    LiitaGPSKomennot();
     TyokaluNapit = {
         LisaaPisteButton, LisaaViivaButton, LisaaAlueButton, LisaaTekstiButton, PKLUusiButton,
         PKLPL_to_KLButton, PMKMR_to_MKButton, PKLJakoButton, PMKJakoButton, PKLPoisViivaButton,
@@ -367,6 +370,8 @@ void TVL4::ViimeisteleLomake()
     });
     connect(mmi_kartan_vierityspalkit, &QAction::triggered, this, [this](bool on) { Aseta_Vierityspalkit(on); });
     connect(mmi_lue_tike_xml, &QAction::triggered, this, [this] { NaytaTikeXMLIkkuna(this); });
+    connect(mmi_VUNO_ohjelmisto, &QAction::triggered, this, &TVL4::VUNOohjelmisto1Click);
+    connect(mmi_kartoitus, &QAction::triggered, this, &TVL4::Kartoitus1Click);
     connect(Kartat_Tasot_off_Button, &QToolButton::clicked, this, [this] {
         if (Param1_Panel->height() > 0 || Param2_Panel->height() > 0)
             Aseta_Kartat_Tasot(0, 0);
@@ -751,6 +756,18 @@ void TVL4::ZoomAll()
 void TVL4::ResetMittaTeksti()
 {
     Status_Mitta->clear();
+}
+
+void TVL4::VUNOohjelmisto1Click()
+{
+    ResetToolButton();
+    Nayta_VunoForm(this);
+}
+
+void TVL4::Kartoitus1Click()
+{
+    ResetToolButton();
+    Nayta_PassiForm(this);
 }
 
 void TVL4::ResetToolButton()

@@ -89,6 +89,19 @@ public:
     void TalletaKarttaClick();
     void TalletaAction();
     void PeruutaToiminnotClick();
+    // "VUNO -ohjelmisto" (Työkalut) and the hidden "Kartoitus" (Toiminnot): the surveying-suite
+    // launcher and the compass traverse, shown beside the main window.
+    void VUNOohjelmisto1Click();
+    void Kartoitus1Click();
+    // GPS files, GPX and text points ("Tuo &muista järjestelmistä", "Vie muihin järjestelmiin").
+    void LueGarminGPS1Click();
+    void LueMagellanGPSClick();
+    void LueGPSUtiedosto1Click();
+    void GPXlueClick();
+    void GPStiedosto1Click();
+    void LuepisteetTXTtiedostosta1Click();
+    void PisteidenLisausTiedostostaButtonClick();
+    void GPStestClick();
     // Records the map as the last one: [Polkuasetukset] "Kartta" of VL3_DIR's yhteiset.ini.
     void Talleta_Kartta_tiedosto(const QString &tied);
     // The kind text of a layer in the layer list (language of the program).
@@ -164,6 +177,7 @@ private:
     void TaytaOhjaimet();
     void ViimeisteleLomake();
     void LiitaMuokkaaValikko();
+    void LiitaGPSKomennot();
     void RyhmaNappiPainettu(QToolButton *b, bool alhaalla);
     void MenuPageControlChange();
     void NaytaMittausOhje(bool ala);
@@ -172,10 +186,18 @@ private:
     void TasoViewValoMuuttui(QTreeWidgetItem *rivi);
     void TasoViewNimiPainettu(QTreeWidgetItem *rivi);
     void KarttaViewClick(QTreeWidgetItem *solmu);
-    // Ends the editing of layer taso, whichever way it ends (its name, its light, another layer
-    // taken into editing): base-parcel and forest-edge points joined, growth parcels and forest
-    // figures regenerated, the undo stack emptied, the tool pages back to the general ones.
-    void LopetaMuokkaus(int taso);
+    // How the editing of the edit layer ends.
+    enum class TMuokkauksenLoppu {
+        Nimi,       // a second click on its name
+        Valo,       // its light (hidden)
+        ToinenTaso, // another layer taken into editing or shown in its place
+    };
+    // Ends the editing of layer taso, one operation for every way: growth parcels and forest
+    // figures regenerated and the tool pages back to the general ones. By its name also the
+    // base-parcel and forest-edge points are joined and the undo stack is emptied; by the light
+    // or another layer the undo stack is emptied only when figures were regenerated (their undo
+    // items name the replaced figures).
+    void LopetaMuokkaus(int taso, TMuokkauksenLoppu tapa = TMuokkauksenLoppu::Nimi);
     // Ends editing and hides: other shown growth-parcel layers (kasvu), other shown
     // forest-figure layers (metsa), and ends the edit layer's editing (muokkaus); paitsi is kept.
     void LopetaTasojenMuokkaus(bool kasvu, bool metsa, bool muokkaus, int paitsi);

@@ -157,7 +157,7 @@ void TVL4::TasoViewValoMuuttui(QTreeWidgetItem *rivi)
     }
     t->Status = nayta ? 1 : 0;
     if (!nayta && t->Muokattava())
-        LopetaMuokkaus(i);
+        LopetaMuokkaus(i, TMuokkauksenLoppu::Valo);
     // The list is rebuilt after the signal that reported the click has returned; a light
     // changed from the keyboard brings no click, so the mark goes then too.
     QTimer::singleShot(0, this, [this] {
@@ -249,21 +249,24 @@ void TVL4::Update_KarttaView(QTreeWidgetItem *solmu, const QString &kansio)
         lisaa(solmu, kansio, 0);
 }
 
-void TVL4::LopetaMuokkaus(int taso)
+void TVL4::LopetaMuokkaus(int taso, TMuokkauksenLoppu tapa)
 {
     TTaso *t = g_Tasot ? g_Tasot->Taso(taso) : nullptr;
     if (!t)
         return;
     const bool erikoinen = t->YN_KL() || t->YN_PL() || t->YN_MR() || t->YN_MK() || t->YN_VILJ() || t->YN_BMP() ||
                            t->YN_JPG();
-    if (t->YN_PL() || t->YN_MR())
+    const bool nimi = tapa == TMuokkauksenLoppu::Nimi;
+    if (nimi && (t->YN_PL() || t->YN_MR()))
         t->PL_yhdista_pisteet();
+    const bool uudet = t->YN_KL() || t->YN_MK();
     if (t->YN_KL())
         t->PKL_to_KL(nullptr);
     else if (t->YN_MK())
         t->PMK_to_MK(nullptr);
-    // The edits' undo items name figures that the regeneration has just replaced.
-    g_UndoStack.Clear();
+    // Regenerated figures replace the ones the edits' undo items name.
+    if (nimi || uudet)
+        g_UndoStack.Clear();
     t->Status2 = 0;
     if (erikoinen) {
         ResetToolPages();
@@ -284,9 +287,9 @@ void TVL4::LopetaTasojenMuokkaus(bool kasvu, bool metsa, bool muokkaus, int pait
         if ((kasvu && t->YN_KL()) || (metsa && t->YN_MK())) {
             t->Status = 0;
             if (t->Muokattava())
-                LopetaMuokkaus(i);
+                LopetaMuokkaus(i, TMuokkauksenLoppu::ToinenTaso);
         } else if (muokkaus && t->Muokattava()) {
-            LopetaMuokkaus(i);
+            LopetaMuokkaus(i, TMuokkauksenLoppu::ToinenTaso);
         }
     }
 }

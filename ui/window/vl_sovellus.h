@@ -8,5 +8,6 @@
 inline const QString Ohjelman_Nimi = QStringLiteral("Velmora Pro");
 
 // Sets the message boxes' title to Ohjelman_Nimi and leaves the application display name
-// unset: Qt would append it to the main window's exact title.
+// unset: Qt would append it to the main window's exact title. Installs the dialog seam of the
+// lower folders' dialogs.
 void AlustaSovellus();
