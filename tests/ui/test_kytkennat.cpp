@@ -80,12 +80,10 @@ TEST_F(Kytkennat, EveryMenuItemAndButtonOfTheWindowRunsACommand)
             irti << b->objectName();
     }
     irti.sort();
-    // Controls of modules that come with their own work: the sibling-data display
-    // (ButtonLinkkiAsetukset, the plan/realised radios, "&Sarkamon tiedot") and the overview's
-    // popup (Ikkunaan, Sulje_ikkuna).
-    const QStringList muut = {QStringLiteral("ButtonLinkkiAsetukset"), QStringLiteral("Ikkunaan"),
-                              QStringLiteral("Sulje_ikkuna"), QStringLiteral("SuunTot_suunnittelu"),
-                              QStringLiteral("SuunTot_toteutunut"), QStringLiteral("mmi_sarkamon_tiedot")};
+    // The overview's popup (Ikkunaan, Sulje_ikkuna) comes with the overview map; the radio
+    // "Toteutunut" is served by its pair's toggled handler.
+    const QStringList muut = {QStringLiteral("Ikkunaan"), QStringLiteral("Sulje_ikkuna"),
+                              QStringLiteral("SuunTot_toteutunut")};
     // Items the design leaves without a command: none of them can be reached.
     const QStringList eiKomentoa = {QStringLiteral("mmi_kuvioiden_oletusarvot"), QStringLiteral("mmi_lohkon_tekstin_fontti"),
                                     QStringLiteral("mmi_sarkamon_tietojen_naytto"), QStringLiteral("mmi_talleta_shapefile"),

@@ -498,17 +498,20 @@ TEST_F(ValikkoTest, HelpAboutAndTheWindowsOfOtherModules)
 
     // Windows of modules not in this version say so; once filled, their command runs.
     viestit.clear();
-    for (QAction *a : {W->mmi_kokokartta_naytolla, W->mmi_kartoitus, W->mmi_VUNO_ohjelmisto, W->mmi_ohjelman_asetukset})
+    QAction *odottavat[] = {W->mmi_kokokartta_naytolla, W->mmi_lue_velmora1, W->mmi_lue_vl2, W->mmi_lue_DXF_tiedosto_TIKE,
+                            W->mmi_lue_shapefile_TIKE, W->mmi_ohjelman_asetukset};
+    for (QAction *a : odottavat)
         a->trigger();
-    EXPECT_EQ(viestit.count(), 4);
+    EXPECT_EQ(viestit.count(), 6);
     int kutsut = 0;
-    IkkunaKomennot.NakymaIkkuna = [&] { ++kutsut; };
-    IkkunaKomennot.Kartoitus = [&] { ++kutsut; };
-    IkkunaKomennot.VunoIkkuna = [&] { ++kutsut; };
-    for (QAction *a : {W->mmi_kokokartta_naytolla, W->mmi_kartoitus, W->mmi_VUNO_ohjelmisto})
-        a->trigger();
-    EXPECT_EQ(kutsut, 3);
-    EXPECT_EQ(viestit.count(), 4);
+    for (auto *f : {&IkkunaKomennot.NakymaIkkuna, &IkkunaKomennot.LueVelmora1, &IkkunaKomennot.LueVelmoraPro2,
+                    &IkkunaKomennot.LueDXF_TIKE, &IkkunaKomennot.LueShapefile_TIKE})
+        *f = [&kutsut] { ++kutsut; };
+    for (QAction *a : odottavat)
+        if (a != W->mmi_ohjelman_asetukset)
+            a->trigger();
+    EXPECT_EQ(kutsut, 5);
+    EXPECT_EQ(viestit.count(), 6);
 }
 
 TEST_F(ValikkoTest, LanguageChosenInTheSettingsAppliesAtOnce)

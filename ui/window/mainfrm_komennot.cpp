@@ -416,13 +416,10 @@ void Liita_Valikkokomennot(TVL4 &w)
     kun(w.mmi_ohjelman_asetukset, [p] { p->NaytaAsetukset(AsetusSivu_Perus); });
     kun(w.mmi_velmora_asetukset, [p] { p->NaytaAsetukset(AsetusSivu_Perus); });
     kun(w.mmi_kokokartta_naytolla, [] { kutsu(IkkunaKomennot.NakymaIkkuna); });
-    kun(w.mmi_kartoitus, [] { kutsu(IkkunaKomennot.Kartoitus); });
-    kun(w.mmi_VUNO_ohjelmisto, [] { kutsu(IkkunaKomennot.VunoIkkuna); });
     kun(w.mmi_lue_velmora1, [] { kutsu(IkkunaKomennot.LueVelmora1); });
     kun(w.mmi_lue_vl2, [] { kutsu(IkkunaKomennot.LueVelmoraPro2); });
     kun(w.mmi_lue_DXF_tiedosto_TIKE, [] { kutsu(IkkunaKomennot.LueDXF_TIKE); });
     kun(w.mmi_lue_shapefile_TIKE, [] { kutsu(IkkunaKomennot.LueShapefile_TIKE); });
-    kun(w.mmi_Pisteidenlisaystiedostosta, [] { kutsu(IkkunaKomennot.PisteetTiedostosta); });
     kun(w.mmi_shapefile_taso, [p] {
         const int t = p->MuokkausTaso();
         if (t < 0 || !g_Tasot || !g_Tasot->Taso(t)) {
