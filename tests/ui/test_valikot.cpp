@@ -414,9 +414,26 @@ TEST_F(ValikkoTest, InfoPagesShowTheFigureAndTheirEditsMarkItsLayer)
     EXPECT_EQ(Piste->KuvioTunnus, QStringLiteral("Kaivo"));
     EXPECT_TRUE(Yleinen->Muutos);
     Yleinen->Muutos = false;
+    flush();
+    const QImage ennen = kuva();
     W->PisteData_SeliteNaytolle->click();
     EXPECT_TRUE(Piste->seliteNaytolle_get());
     EXPECT_TRUE(Yleinen->Muutos);
+    flush();
+    EXPECT_NE(kuva(), ennen); // the description is drawn beside the point
+    // Written and read again, the layer keeps both.
+    {
+        TTaso luettu;
+        ASSERT_TRUE(luettu.LueTasoTiedosto(Yleinen->TasoTiedostoBytes()));
+        bool loytyi = false;
+        for (const auto &k : luettu.Kuviot)
+            if (k->KuvioTyyppi == QStringLiteral("PISTE")) {
+                loytyi = true;
+                EXPECT_EQ(k->KuvioTunnus, QStringLiteral("Kaivo"));
+                EXPECT_TRUE(k->seliteNaytolle_get());
+            }
+        EXPECT_TRUE(loytyi);
+    }
 
     W->ominaisuudet_kuvion_tiedot_Button->setChecked(true);
     klikkaa(ViivaP);
@@ -548,6 +565,17 @@ TEST_F(ValikkoTest, LanguageChosenInTheSettingsAppliesAtOnce)
     W->mmi_velmora_asetukset->trigger();
     EXPECT_EQ(W->pmi_tekstin_fontti->text(), QStringLiteral("Tekstin fontti"));
     EXPECT_EQ(W->windowTitle(), QStringLiteral("VELMORA PRO  versio 2025.1"));
+    // Buttons that share a command keep their own hints when the command runs.
+    const QString vihje = W->KokoKarttaButton->toolTip();
+    const QString vihje2 = W->EdellinenNakymaButton2->toolTip();
+    ASSERT_FALSE(vihje.isEmpty());
+    W->KokoKarttaButton->click();
+    W->KokoKarttaButton2->click();
+    W->EdellinenNakymaButton2->click();
+    W->ZoomPlusButton->click();
+    W->ResetToolButton();
+    EXPECT_EQ(W->KokoKarttaButton->toolTip(), vihje);
+    EXPECT_EQ(W->EdellinenNakymaButton2->toolTip(), vihje2);
     // Cancel keeps the captions.
     ok = false;
     W->mmi_ohjelman_asetukset->trigger();
