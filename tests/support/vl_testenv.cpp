@@ -21,6 +21,7 @@
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_komennot.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_piirtotyokalut.h"
@@ -86,6 +87,8 @@ void resetGlobals()
     vl::AsetaDdeKansio(QString());
     KarttaKansioValinta = nullptr;
     TasojenHallinta = nullptr;
+    IkkunaKomennot = {};
+    OhjeenAvaaja = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
     YN_WMS_Capabilities = false;

@@ -30,7 +30,11 @@ Tvl_Piste_ValintaForm::Tvl_Piste_ValintaForm(QWidget *parent) : QDialog(parent)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { Peruuta(); });
 }
 
-Tvl_Piste_ValintaForm::~Tvl_Piste_ValintaForm() = default;
+Tvl_Piste_ValintaForm::~Tvl_Piste_ValintaForm()
+{
+    if (vl_Piste_ValintaForm == this)
+        vl_Piste_ValintaForm = nullptr;
+}
 
 int Tvl_Piste_ValintaForm::Tag(const QToolButton *b) { return b->property("Tag").toInt(); }
 

@@ -27,7 +27,11 @@ Tvl_aluetyyppi_valintaform::Tvl_aluetyyppi_valintaform(QWidget *parent) : QDialo
     });
 }
 
-Tvl_aluetyyppi_valintaform::~Tvl_aluetyyppi_valintaform() = default;
+Tvl_aluetyyppi_valintaform::~Tvl_aluetyyppi_valintaform()
+{
+    if (vl_aluetyyppi_valintaform == this)
+        vl_aluetyyppi_valintaform = nullptr;
+}
 
 int Tvl_aluetyyppi_valintaform::ItemIndex() const { return vl::RadioIndeksi(AluetyyppiRadio); }
 void Tvl_aluetyyppi_valintaform::SetItemIndex(int i) { vl::AsetaRadioIndeksi(AluetyyppiRadio, i); }

@@ -26,7 +26,11 @@ Tvl_viivatyyppi_valintaform::Tvl_viivatyyppi_valintaform(QWidget *parent) : QDia
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-Tvl_viivatyyppi_valintaform::~Tvl_viivatyyppi_valintaform() = default;
+Tvl_viivatyyppi_valintaform::~Tvl_viivatyyppi_valintaform()
+{
+    if (vl_viivatyyppi_valintaform == this)
+        vl_viivatyyppi_valintaform = nullptr;
+}
 
 int Tvl_viivatyyppi_valintaform::ViivaTyyppi() const { return vl::RadioIndeksi(Viiva_Radio); }
 void Tvl_viivatyyppi_valintaform::SetViivaTyyppi(int i) { vl::AsetaRadioIndeksi(Viiva_Radio, i); }

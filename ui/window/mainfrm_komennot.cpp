@@ -28,6 +28,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QUrl>
 
 TIkkunaKomennot IkkunaKomennot;
@@ -38,10 +39,24 @@ namespace {
 
 // The window's own dialogs, made once with the window.
 struct TValikkoDialogit {
-    TkoordinaattiForm *Koordinaatit = nullptr;
-    TAboutBox *Tietoja = nullptr;
+    QPointer<TkoordinaattiForm> Koordinaatit;
+    QPointer<TAboutBox> Tietoja;
 };
 TValikkoDialogit g_dialogit;
+
+// The one dialog of its kind: made with the window when missing.
+template <class T> T &dialogi(T *&p, QWidget *w)
+{
+    if (!p)
+        p = new T(w);
+    return *p;
+}
+template <class T> T &dialogi(QPointer<T> &p, QWidget *w)
+{
+    if (!p)
+        p = new T(w);
+    return *p;
+}
 
 QString kiintea(long double x) { return vl::formatFixed(x, 2); }
 
@@ -86,8 +101,7 @@ bool pohjaAlue(TKuvio *k) { return k->edit_o_area_yn() && k->o_type_get() == 999
 
 void pisteTyyppi(TVL4 &w, TKuvio *k)
 {
-    Tvl_Piste_ValintaForm &d = *vl_Piste_ValintaForm;
-    (void)w;
+    Tvl_Piste_ValintaForm &d = dialogi(vl_Piste_ValintaForm, &w);
     const int vanha = k->o_type_get();
     d.SetTyyppi(vanha);
     vl::NaytaDialogi(d);
@@ -139,8 +153,7 @@ void tekstinMuokkaus(TVL4 &w, TKuvio *k)
 
 void viivaTyyppi(TVL4 &w, TKuvio *k)
 {
-    (void)w;
-    Tvl_viivatyyppi_valintaform &d = *vl_viivatyyppi_valintaform;
+    Tvl_viivatyyppi_valintaform &d = dialogi(vl_viivatyyppi_valintaform, &w);
     auto *vp = dynamic_cast<TViivaParam *>(k->o_param_get());
     if (!vp)
         return;
@@ -167,12 +180,11 @@ void viivaTyyppi(TVL4 &w, TKuvio *k)
 
 void alueTyyppi(TVL4 &w, TKuvio *k)
 {
-    (void)w;
     if (pohjaAlue(k)) {
         Msg_PL_Tyyppi_Ei_Muuteta();
         return;
     }
-    Tvl_aluetyyppi_valintaform &d = *vl_aluetyyppi_valintaform;
+    Tvl_aluetyyppi_valintaform &d = dialogi(vl_aluetyyppi_valintaform, &w);
     const int vanha = k->o_type_get();
     d.SetItemIndex(vanha);
     vl::NaytaDialogi(d);
@@ -241,10 +253,9 @@ void VariKomento(TVL4 &w, TKuvio *k)
 
 void AnnaKoordinaatitKomento(TVL4 &w, TKuvio *k)
 {
-    (void)w;
-    if (!k || !k->o_edit_get() || !g_dialogit.Koordinaatit)
+    if (!k || !k->o_edit_get())
         return;
-    TkoordinaattiForm &d = *g_dialogit.Koordinaatit;
+    TkoordinaattiForm &d = dialogi(g_dialogit.Koordinaatit, &w);
     const bool muutos = k->GetMuutos(); // reading the vertex marks the figure; only a move may
     XYZ_Type vanha;
     k->o_point_xy_get(vanha);
@@ -342,17 +353,12 @@ void AvaaOhje(const QString &tiedosto)
 void Liita_Valikkokomennot(TVL4 &w)
 {
     TVL4 *p = &w;
-    vl_Piste_ValintaForm = new Tvl_Piste_ValintaForm(p);
-    vl_aluetyyppi_valintaform = new Tvl_aluetyyppi_valintaform(p);
-    vl_viivatyyppi_valintaform = new Tvl_viivatyyppi_valintaform(p);
-    g_dialogit.Koordinaatit = new TkoordinaattiForm(p);
-    g_dialogit.Tietoja = new TAboutBox(p);
-    QObject::connect(p, &QObject::destroyed, [] {
-        vl_Piste_ValintaForm = nullptr;
-        vl_aluetyyppi_valintaform = nullptr;
-        vl_viivatyyppi_valintaform = nullptr;
-        g_dialogit = {};
-    });
+    // The dialogs are made once, with the window (each forgets itself when it goes).
+    dialogi(vl_Piste_ValintaForm, p);
+    dialogi(vl_aluetyyppi_valintaform, p);
+    dialogi(vl_viivatyyppi_valintaform, p);
+    dialogi(g_dialogit.Koordinaatit, p);
+    dialogi(g_dialogit.Tietoja, p);
 
     auto kun = [p](QAction *a, auto f) { QObject::connect(a, &QAction::triggered, p, f); };
     // The two popups work on the figure of the right press.
@@ -435,8 +441,5 @@ void Liita_Valikkokomennot(TVL4 &w)
     kun(w.mmi_ohje2, [p] { AvaaOhje(OhjeTiedosto(p->State ? p->State->VL3_DIR : QString(), Kieli_Ruotsi)); });
     QObject::connect(w.OhjeetButton, &QToolButton::clicked, p,
                      [p] { AvaaOhje(OhjeTiedosto(p->State ? p->State->VL3_DIR : QString(), false)); });
-    kun(w.mmi_tietoja_ohjelmasta, [] {
-        if (g_dialogit.Tietoja)
-            vl::NaytaDialogi(*g_dialogit.Tietoja);
-    });
+    kun(w.mmi_tietoja_ohjelmasta, [p] { vl::NaytaDialogi(dialogi(g_dialogit.Tietoja, p)); });
 }
