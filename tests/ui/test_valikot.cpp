@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -702,6 +703,12 @@ TEST_F(ValikkoTest, ViewMenuAndPanelButtonsInBothLanguages)
         EXPECT_TRUE(W->Kartat_Tasot_on_Button->isHidden());
 
         EXPECT_EQ(W->mmi_tulosta->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+        // The sibling-data panel gives its choice box the room its settings button leaves.
+        W->combotausta->resize(300, 30);
+        QResizeEvent koko(QSize(300, 30), QSize()); // a hidden panel gets its event when shown
+        QApplication::sendEvent(W->combotausta, &koko);
+        EXPECT_EQ(W->ComboLinkki->width(), 300 - W->ButtonLinkkiAsetukset->width() - 2);
     }
 }
 
