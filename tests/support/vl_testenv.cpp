@@ -22,6 +22,7 @@
 #include "link/vl_tike_xml.h"
 #include "exchange/vl_shape.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_komennot.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_muokkaustyokalut.h"
@@ -89,6 +90,8 @@ void resetGlobals()
     KarttaKansioValinta = nullptr;
     ResetShapeAsetukset();
     TasojenHallinta = nullptr;
+    IkkunaKomennot = {};
+    OhjeenAvaaja = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
     YN_WMS_Capabilities = false;

@@ -161,7 +161,6 @@ void TKartta::liitaKomennot()
     kun(w->Ohjaimet.Zoom_nv_Button2, [this] { Zoom_neg(); });
     kun(w->Ohjaimet.KokoKarttaButton, [this] { koko_kartta(); });
     kun(w->Ohjaimet.KokoKarttaButton2, [this] { koko_kartta(); });
-    kunA(w->Ohjaimet.mmi_kokokartta_naytolla, [this] { koko_kartta(); });
     kun(w->Ohjaimet.SiirraKarttaButton, [this] { siirra_karttaa_naytolla(); });
     kun(w->Ohjaimet.EdellinenNakymaButton2, [this] { edellinen_nakyma(); });
     kun(w->Ohjaimet.EdellinenNakymaButton, [this] { edellinen_nakyma(); });
