@@ -331,7 +331,6 @@ bool TKartta::draw(TCanvas &C)
 {
     KarttaTasot().Draw(C);
     ++m_renderit;
-    Piirretty = true;
     return true;
 }
 
@@ -347,12 +346,11 @@ void TKartta::KarttaBoxPaint(TCanvas &C)
         C.Brush.Style = bsCross;
         C.Polygon(std::span<const QPoint>(Muodostettu_Alue.data(), size_t(n)));
     }
-    // 3. The measurement of a measuring tool is drawn again.
+    // 3. The current tool draws again what it keeps on the map (a measurement).
     C.Pen.Width = 1;
     C.Pen.Color = clBlack;
-    YN_Kumiviiva = false;
-    if (g_Tools && (g_Tools->GetTool() == dtPituus || g_Tools->GetTool() == dtAla))
-        g_Tools->MouseMove(C, QPoint(0, 0));
+    if (g_Tools)
+        g_Tools->KarttaPiirretty(C);
     if (!Ikkuna() || !g_State || !g_State->KS)
         return;
     // 4. The scale lists.

@@ -4,6 +4,7 @@
 #include "ui/window/mainfrm_asetukset.h"
 #include "ui/window/mainfrm_nakyma.h"
 #include "ui/window/mainfrm_vienti.h"
+#include "ui/window/mainfrm_komennot.h"
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
@@ -75,8 +76,9 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
     Liita_Vientikomennot(*this); // older maps, shapefile export
     FormCreate();
-    Liita_Asetuskomennot(*this); // the settings, calibration and window-size dialogs
-    Liita_Nakymakomennot(*this); // the overview map, docked or in its own window
+    Liita_Valikkokomennot(*this); // popups, info pages, "&Näytä", "T&yökalut", "&Ohje"
+    Liita_Asetuskomennot(*this);  // the settings, calibration and window-size dialogs
+    Liita_Nakymakomennot(*this);  // the overview map, docked or in its own window
 }
 
 TVL4::~TVL4()
@@ -837,10 +839,16 @@ void TVL4::ResetToolPages()
 
 void TVL4::NaytaAsetukset(int sivu)
 {
-    // On OK the captions follow the chosen language at once and the map panel is painted white;
-    // the map is repainted in every case.
+    // The settings dialog fills and reads the settings; on OK the captions follow the language
+    // and the map panel is painted white.
     ResetToolButton();
-    if (NaytaAsetusDialogi(*this, sivu)) {
+    bool ok = false;
+    if (IkkunaKomennot.AsetusDialogi) {
+        ok = IkkunaKomennot.AsetusDialogi(sivu);
+    } else {
+        IkkunaEiSaatavilla();
+    }
+    if (ok) {
         if (Kieli_Suomi)
             Tekstit_Suomeksi(*this);
         else if (Kieli_Ruotsi)

@@ -40,6 +40,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class TKuvio;
 class TKytkenta;
 class TOhjelmaOliot;
 class TState;
@@ -125,9 +126,11 @@ public:
     bool TalletaKartta(bool vainOlemassa);
     // The open map or one of its layers has changes not written yet.
     static bool KarttaMuuttunut();
-    // The settings dialog on a page (0 the basic settings, 1 the sibling data); on OK the
+    // The settings dialog on a page (TAsetusSivu, ui/window/mainfrm_komennot.h); on OK the
     // captions follow the chosen language at once; the map is repainted in every case.
     void NaytaAsetukset(int sivu = 0);
+    // The growth-parcel info page from the area part at the point (only a hit inside an area).
+    void Set_KasvuData_tiedot(TKuvio *k, QPoint AP);
     void FormCreate();
     void FormShow();
     void FormActivate();

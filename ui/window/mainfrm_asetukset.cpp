@@ -7,10 +7,16 @@
 #include "ui/dialogs/vl_ikkunakoot_frm.h"
 #include "ui/dialogs/vl_mk_jana_frm.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_komennot.h"
 #include "ui/window/mainfrm_nakyma.h"
+#include "ui/dialogs/vl_Piste_ValintaFrm.h"
+#include "ui/dialogs/vl_aluetyyppi_valintaFrm.h"
+#include "ui/dialogs/vl_viivatyyppi_valintaFrm.h"
 #include "ui/dialogs/vl_nakymaFrm.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 Tvl_asetus_form *AsetusDialogi(TVL4 &w) { return w.findChild<Tvl_asetus_form *>(QString(), Qt::FindDirectChildrenOnly); }
@@ -49,9 +55,49 @@ void Liita_Asetuskomennot(TVL4 &w)
         p->Aseta_Vasen_Paneeli(vasen);
         p->Aseta_Kartat_Tasot(kartta, taso);
     };
-    QObject::connect(w.mmi_ohjelman_asetukset, &QAction::triggered, p, [p] { p->NaytaAsetukset(0); });
-    QObject::connect(w.mmi_velmora_asetukset, &QAction::triggered, p, [p] { p->NaytaAsetukset(0); });
-    QObject::connect(w.ButtonLinkkiAsetukset, &QPushButton::clicked, p, [p] { p->NaytaAsetukset(1); });
+    // The figure-type choosers start at the default and give it back on OK; a chooser
+    // confirmed with nothing chosen keeps the default.
+    asetus->ValitsePistetyyppi = [](int &t) {
+        Tvl_Piste_ValintaForm *d = vl_Piste_ValintaForm;
+        if (!d)
+            return false;
+        d->SetTyyppi(t);
+        vl::NaytaDialogi(*d);
+        if (!d->YN_OK || d->PisteType <= 0)
+            return false;
+        t = d->PisteType;
+        return true;
+    };
+    asetus->ValitseViivatyyppi = [](int &t) {
+        Tvl_viivatyyppi_valintaform *d = vl_viivatyyppi_valintaform;
+        if (!d)
+            return false;
+        // Only the line type: the width controls are hidden meanwhile.
+        const QList<QWidget *> piilossa = {d->Kaksoisviiva_leveys_edit, d->Viiva_leveys};
+        for (QWidget *x : piilossa)
+            x->hide();
+        d->SetViivaTyyppi(t);
+        const bool ok = vl::NaytaDialogi(*d) == QDialog::Accepted && d->ViivaTyyppi() >= 0;
+        for (QWidget *x : piilossa)
+            x->show();
+        if (ok)
+            t = d->ViivaTyyppi();
+        return ok;
+    };
+    asetus->ValitseRasteri = [](int &t) {
+        Tvl_aluetyyppi_valintaform *d = vl_aluetyyppi_valintaform;
+        if (!d)
+            return false;
+        d->SetItemIndex(t);
+        vl::NaytaDialogi(*d);
+        if (!d->YN_OK || d->AlueTyyppi < 0)
+            return false;
+        t = d->AlueTyyppi;
+        return true;
+    };
+    // The menu items and the sibling-data button reach the dialog through the window's hooks.
+    IkkunaKomennot.AsetusDialogi = [p](int sivu) { return NaytaAsetusDialogi(*p, sivu); };
+    QObject::connect(p, &QObject::destroyed, [] { IkkunaKomennot.AsetusDialogi = nullptr; });
 }
 
 bool NaytaAsetusDialogi(TVL4 &w, int sivu)

@@ -6,11 +6,12 @@ class Tvl_asetus_form;
 class Tvl_ikkunakoot_form;
 class Tvl_mk_jana_form;
 
-// Makes the three dialogs and connects "&Ohjelman asetukset", the hidden "Velmoran asetukset"
-// and ButtonLinkkiAsetukset (once, at creation).
+// Makes the three dialogs (once, at creation), fills the window's settings hook that
+// "&Ohjelman asetukset", the hidden "Velmoran asetukset" and ButtonLinkkiAsetukset call, and
+// gives the settings dialog the figure-type choosers.
 void Liita_Asetuskomennot(TVL4 &w);
 
-// The settings dialog on its page (0 the basic settings, 1 the sibling data), figure defaults
+// The settings dialog on its page (0 the basic settings, else the sibling data), figure defaults
 // filled first; after OK the window follows the wide-bar box. True when it was confirmed.
 bool NaytaAsetusDialogi(TVL4 &w, int sivu);
 // The calibration and window-size dialogs on their own.

@@ -5,6 +5,7 @@
 #include "ui/dialogs/vl_nakymaFrm.h"
 #include "ui/view/vl_kokokartta.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_komennot.h"
 
 #include <QAction>
 #include <QMenu>
@@ -152,7 +153,9 @@ void Liita_Nakymakomennot(TVL4 &w)
         kuvatekstit(*p);
     };
     w.mmi_kokokartta_naytolla->setCheckable(true);
-    QObject::connect(w.mmi_kokokartta_naytolla, &QAction::triggered, p, [p] { Kokokartta_ItemClick(*p); });
+    // "Näkymäikkuna" (its check already toggled) through the window's hook.
+    IkkunaKomennot.NakymaIkkuna = [p] { Kokokartta_ItemClick(*p); };
+    QObject::connect(p, &QObject::destroyed, [] { IkkunaKomennot.NakymaIkkuna = nullptr; });
     QObject::connect(w.Ikkunaan, &QAction::triggered, p, [p] { IkkunaanClick(*p); });
     QObject::connect(w.Sulje_ikkuna, &QAction::triggered, p, [p] { Sulje_ikkunaClick(*p); });
     w.KokoKarttaBox->setContextMenuPolicy(Qt::CustomContextMenu);
