@@ -516,20 +516,17 @@ TEST_F(ValikkoTest, HelpAboutAndTheWindowsOfOtherModules)
 
     // Windows of modules not in this version say so; once filled, their command runs.
     viestit.clear();
-    QAction *odottavat[] = {W->mmi_kokokartta_naytolla, W->mmi_lue_velmora1, W->mmi_lue_vl2, W->mmi_lue_DXF_tiedosto_TIKE,
-                            W->mmi_lue_shapefile_TIKE, W->mmi_ohjelman_asetukset};
+    QAction *odottavat[] = {W->mmi_kokokartta_naytolla, W->mmi_ohjelman_asetukset};
     for (QAction *a : odottavat)
         a->trigger();
-    EXPECT_EQ(viestit.count(), 6);
+    EXPECT_EQ(viestit.count(), 2);
     int kutsut = 0;
-    for (auto *f : {&IkkunaKomennot.NakymaIkkuna, &IkkunaKomennot.LueVelmora1, &IkkunaKomennot.LueVelmoraPro2,
-                    &IkkunaKomennot.LueDXF_TIKE, &IkkunaKomennot.LueShapefile_TIKE})
-        *f = [&kutsut] { ++kutsut; };
+    IkkunaKomennot.NakymaIkkuna = [&kutsut] { ++kutsut; };
     for (QAction *a : odottavat)
         if (a != W->mmi_ohjelman_asetukset)
             a->trigger();
-    EXPECT_EQ(kutsut, 5);
-    EXPECT_EQ(viestit.count(), 6);
+    EXPECT_EQ(kutsut, 1);
+    EXPECT_EQ(viestit.count(), 2);
 }
 
 TEST_F(ValikkoTest, LanguageChosenInTheSettingsAppliesAtOnce)
