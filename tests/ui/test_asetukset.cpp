@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -430,4 +432,53 @@ TEST_F(AsetusTest, WindowSizeBarsResizeLiveAndOkStores)
         EXPECT_EQ(d.KarttaLabel->text(), QStringLiteral("Kartfönster:"));
     });
     NaytaIkkunakootDialogi(*Ikkuna);
+}
+
+// The figure-type buttons open the type choosers at the default; a chooser confirmed with
+// nothing chosen keeps it, a chosen type becomes the default on OK.
+TEST_F(AsetusTest, TypeButtonsOpenTheChoosersAndNothingChosenKeepsTheDefault)
+{
+    kaynnista();
+    vl::TDialogiKasikirjoitus k;
+    k.vastaa([](QDialog &d) {
+        auto &a = static_cast<Tvl_asetus_form &>(d);
+        EXPECT_TRUE(a.PistetyyppiButton->isEnabled());
+        a.PistetyyppiButton->click(); // nothing pressed: the default stays
+        EXPECT_EQ(a.PisteT, 1);
+        a.PistetyyppiButton->click();
+        EXPECT_EQ(a.PisteT, 40);
+        a.ViivatyyppiButton->click();
+        EXPECT_EQ(a.ViivaT, 3);
+        a.RasteriButton->click();
+        EXPECT_EQ(a.Rasteri, 5);
+        a.OKButton->click();
+    });
+    k.vastaa([](QDialog &d) {
+        for (QToolButton *b : d.findChildren<QToolButton *>())
+            b->setChecked(false);
+        vl::Paina(d, "OKBtn");
+    });
+    k.vastaa([](QDialog &d) {
+        for (QToolButton *b : d.findChildren<QToolButton *>())
+            if (b->objectName() == QLatin1String("PisteButton40"))
+                b->setChecked(true);
+        vl::Paina(d, "OKBtn");
+    });
+    k.vastaa([](QDialog &d) {
+        auto *rivi = d.findChild<QRadioButton *>(QStringLiteral("Viiva_Radio3"));
+        ASSERT_TRUE(rivi) << "line chooser";
+        rivi->setChecked(true);
+        vl::Paina(d, "OKBtn");
+    });
+    k.vastaa([](QDialog &d) {
+        auto *rivi = d.findChild<QRadioButton *>(QStringLiteral("AluetyyppiRadio5"));
+        ASSERT_TRUE(rivi) << "area chooser";
+        rivi->setChecked(true);
+        vl::Paina(d, "OKBtn");
+    });
+    Ikkuna->mmi_ohjelman_asetukset->trigger();
+    EXPECT_EQ(Asetus_Oletus_Pistetyyppi, 40);
+    EXPECT_EQ(Asetus_Oletus_Viivatyyppi, 3);
+    EXPECT_EQ(Asetus_Oletus_Rasteri, 5);
+    EXPECT_EQ(lue("Oletusarvot", "PisteTyyppi"), QStringLiteral("40"));
 }
