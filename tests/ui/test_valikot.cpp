@@ -148,6 +148,23 @@ TEST_F(ValikkoTest, PopupItemsFollowTheFigureKind)
     }
 }
 
+TEST_F(ValikkoTest, ChoosersWithNothingChosenKeepTheFiguresType)
+{
+    // Types without a button or radio of their own: OK with nothing chosen changes no type.
+    Piste->Part(0)->type_set(5);
+    Viiva->Part(0)->type_set(77);
+    Alue->Part(0)->type_set(88);
+    for (TKuvio *k : {Piste, Viiva, Alue}) {
+        const QPoint p = k == Piste ? PisteP : k == Viiva ? ViivaP : AlueP;
+        const int vanha = k->Part(0)->type_get();
+        vl::TDialogiKasikirjoitus d;
+        d.vastaa([](QDialog &f) { vl::Paina(f, "OKBtn"); });
+        komento(p, W->pmi_tyyppi_teksti);
+        EXPECT_EQ(d.Naytetyt.size(), 1);
+        EXPECT_EQ(k->Part(0)->type_get(), vanha) << k->KuvioTyyppi.toStdString();
+    }
+}
+
 TEST_F(ValikkoTest, TypeCommandsChangeThePartWithAnExactUndoAndRedo)
 {
     auto *viiva = static_cast<TPolyLineData *>(Viiva->Part(0));

@@ -105,7 +105,7 @@ void pisteTyyppi(TVL4 &w, TKuvio *k)
     const int vanha = k->o_type_get();
     d.SetTyyppi(vanha);
     vl::NaytaDialogi(d);
-    if (!d.YN_OK)
+    if (!d.YN_OK || d.PisteType <= 0) // nothing pressed: the type stays
         return;
     k->o_type_set(d.PisteType);
     merkitseMuuttunut(k);
@@ -166,9 +166,10 @@ void viivaTyyppi(TVL4 &w, TKuvio *k)
     if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return;
     TViivaParam uusi = *vp;
-    uusi.ViivaKoko = qMax(0, d.LeveysIndeksi());
+    // A group with nothing chosen keeps what the line has.
+    uusi.ViivaKoko = d.LeveysIndeksi() < 0 ? vanhaKoko : d.LeveysIndeksi();
     uusi.KaksoisviivaLeveys = TextToFloatOrZero(CommaToPoint(d.Kaksoisviiva_leveys_edit->text()));
-    const int uusiTyyppi = qMax(0, d.ViivaTyyppi());
+    const int uusiTyyppi = d.ViivaTyyppi() < 0 ? vanhaTyyppi : d.ViivaTyyppi();
     k->o_param_set(uusi);
     k->o_type_set(uusiTyyppi);
     merkitseMuuttunut(k);
