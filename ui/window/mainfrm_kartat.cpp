@@ -12,9 +12,11 @@
 #include "platform/vl_tiedostodlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/dialogs/vl_KartanPoistoFrm.h"
+#include "ui/dialogs/vl_TasoTyyppiFrm.h"
 #include "ui/dialogs/vl_dialogisauma.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_startup.h"
+#include "ui/window/vl_tasoMain_frm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -280,6 +282,8 @@ void Tason_asetukset(TVL4 &w, bool korjaaNimi)
         s->KarttaFile = LiitaPolku(s->Kartta_DIR, s->KarttaFile);
     if (TasojenHallinta)
         TasojenHallinta(s->KarttaFile, s->Tila_DIR);
+    else
+        Nayta_Tasojen_hallinta(&w, s->KarttaFile, s->Tila_DIR);
     w.Update_TasoView();
 }
 
@@ -379,4 +383,6 @@ void BMTasonOminaisuudetClick(TVL4 &w)
         return;
     if (KuvatasonOminaisuudet)
         KuvatasonOminaisuudet(taso);
+    else
+        Kuvatason_ominaisuudet(taso, &w);
 }
