@@ -650,6 +650,15 @@ TEST_F(TasoHallintaTiilet, FetchSendsTheAreaLeavesTheMarkerAndAddsTheTileLayer)
     EXPECT_EQ(t.Data.Tied, QStringLiteral("2025_07"));
     EXPECT_EQ(t.WMSKuva.size(), 1u);
     EXPECT_EQ(M->result(), QDialog::Accepted); // the manager closed itself
+    // The next tile layer with the link off never takes the earlier fetch's folder.
+    Asetus_Linkki = false;
+    msgs.clear();
+    valinta(k, 5);
+    k.vastaa([](QDialog &d) { vl::Paina(d, "OKBtn"); });
+    M->LisaaTasoButton->click();
+    ASSERT_EQ(g_Tasot->Count(), 3);
+    EXPECT_EQ(g_Tasot->Taso(2)->Data.Tied, QStringLiteral("tila_1.v3t"));
+    EXPECT_EQ(msgs.texts().filter(QStringLiteral("WMS hakemistoa ei ole")).size(), 1);
 }
 
 TEST_F(TasoHallintaTiilet, MoreThanFiftyTilesOrAnUnsafeFolderFetchNothing)
