@@ -2,6 +2,8 @@
 // disk: the kind chooser, adding every kind (with the dialogs answered through the seam), the
 // pages of each kind and what OK applies, moving a layer, reordering, copying, loading and
 // removing layers (tile folders confined), and the tile fetch over the recording link.
+#include "link/vl_DDElinkkiFrm.h"
+#include "platform/vl_dde.h"
 #include "support/vl_fake_link.h"
 #include "support/vl_fake_messages.h"
 #include "support/vl_testenv.h"
@@ -22,6 +24,7 @@
 #include "ui/dialogs/vl_startup.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/window/vl_tasoMain_frm.h"
 
 #include <QAction>
@@ -29,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
@@ -627,7 +631,7 @@ TEST_F(TasoHallintaTiilet, FetchSendsTheAreaLeavesTheMarkerAndAddsTheTileLayer)
     QImage kuva(16, 16, QImage::Format_RGB32);
     kuva.fill(Qt::darkGreen);
     ASSERT_TRUE(QDir().mkpath(tied(QStringLiteral("WMS/2025_07"))));
-    ASSERT_TRUE(kuva.save(tied(QStringLiteral("WMS/2025_07/t_6899000_0399000.jpg")), "JPG"));
+    ASSERT_TRUE(kuva.save(tied(QStringLiteral("WMS/2025_07/t_0399000_6899000.jpg")), "JPG"));
     vl::TDialogiKasikirjoitus k;
     valinta(k, 5);
     k.vastaa([](QDialog &d) {
@@ -697,6 +701,74 @@ TEST_F(TasoHallintaTiilet, MoreThanFiftyTilesOrAnUnsafeFolderFetchNothing)
     p.Page->setCurrentWidget(p.WMS);
     p.OKBtnClick();
     EXPECT_EQ(link.Lahetykset().size(), 2u);
+}
+
+// The real link against the fake sibling as a process: it answers the tile request with a
+// folder that the test has filled with small JPEG tiles, and the new layer paints them.
+TEST_F(TasoHallintaTiilet, TheSiblingsAnsweredTilesLoadAndPaint)
+{
+    avaaEtrs(400000, 6900000);
+    const QString ddeKansio = Kansio + QStringLiteral("/dde");
+    vl::AsetaDdeKansio(ddeKansio);
+    Kaynnista_DDElinkki(W.get());
+    ASSERT_NE(DDElinkkiform(), nullptr);
+    // The sibling writes two tiles from a small JPEG into the folder it answers.
+    QImage kuva(40, 40, QImage::Format_RGB32);
+    kuva.fill(QColor(255, 0, 255));
+    const QString malli = Kansio + QStringLiteral("/malli.jpg");
+    ASSERT_TRUE(kuva.save(malli, "JPG"));
+    const QString saannot = Kansio + QStringLiteral("/Sarkamo.rules");
+    QByteArray r;
+    for (const char *n : {"t_0399000_6899000.jpg", "t_0399000_6900000.jpg"})
+        r += "NOUDAWMS write " + tied(QStringLiteral("WMS/2025_07/")).toUtf8() + n + " @" + malli.toUtf8() + "\n";
+    r += "NOUDAWMS reply 00000000NOUDAWMS,O,2025_07\\\n";
+    kirjoita(saannot, r);
+    QProcess sisar;
+    struct Loppu {
+        QProcess &p;
+        ~Loppu()
+        {
+            p.kill();
+            p.waitForFinished(3000);
+            vl::AsetaDdeKansio(QString());
+        }
+    } loppu{sisar};
+    ASSERT_TRUE(KaynnistaLapsena(sisar, QStringLiteral(VL_FAKE_SIBLING),
+                                 {QStringLiteral("--service"), QStringLiteral("Sarkamo"), QStringLiteral("--peer"),
+                                  Tvl_DDElinkkiform::OmaPalvelu(), QStringLiteral("--dde-dir"), ddeKansio,
+                                  QStringLiteral("--rules"), saannot, QStringLiteral("--log"), Kansio + QStringLiteral("/s.log")}));
+    ASSERT_TRUE(OdotaSisarta(QStringLiteral("Sarkamo")));
+    EXPECT_FALSE(QFileInfo(tied(QStringLiteral("WMS/2025_07"))).exists());
+    Asetus_Linkki = true;
+    MessageRecorder msgs;
+    msgs.setDefaultAnswer(mrOK);
+    vl::TDialogiKasikirjoitus k;
+    valinta(k, 5);
+    k.vastaa([](QDialog &d) { vl::Paina(d, "OKBtn"); });
+    M->LisaaTasoButton->click();
+    EXPECT_EQ(msgs.texts().filter(QStringLiteral("Ilmakuva noudettu")).size(), 1) << msgs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(tied(QStringLiteral("WMS/2025_07/poistahakemisto"))).isFile());
+    ASSERT_EQ(g_Tasot->Count(), 2);
+    TTaso &t = *g_Tasot->Taso(1);
+    ASSERT_EQ(t.WMSKuva.size(), 2u);
+    // Painted: the tiles' colour in an image of the view.
+    g_State->KS->WZoom = 0.05L;
+    g_State->KS->WMinXYZ.X = 399000;
+    g_State->KS->WMinXYZ.Y = 6899000;
+    g_State->KS->WkokoXY = QPoint(200, 200);
+    QImage kuvaNakyma(200, 200, QImage::Format_RGB32);
+    kuvaNakyma.fill(Qt::white);
+    {
+        TQtCanvas c(&kuvaNakyma);
+        t.Draw(c);
+    }
+    int magenta = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QColor v = kuvaNakyma.pixelColor(x, y);
+            magenta += v.red() > 200 && v.green() < 60 && v.blue() > 200;
+        }
+    EXPECT_GT(magenta, 1000);
 }
 
 TEST_F(TasoHallinta, TheWindowsButtonsMenuItemAndPicturePageOpenTheDialogs)
