@@ -13,13 +13,15 @@
 
 #include <cmath>
 
-QString Tiilijuuri(int32_t tyyppi)
+QString Tiilijuuri(int32_t tyyppi) { return g_State ? Tiilijuuri(tyyppi, g_State->Kartta_DIR) : QString(); }
+
+QString Tiilijuuri(int32_t tyyppi, const QString &karttaDir)
 {
-    if (!g_State || g_State->Kartta_DIR.isEmpty() || vl::isUnsetFolder(g_State->Kartta_DIR))
+    if (karttaDir.isEmpty() || vl::isUnsetFolder(karttaDir))
         return QString();
     if (tyyppi != Taso_WMS && tyyppi != Taso_WMS2)
         return QString();
-    const QString juuri = vl::localPath(g_State->Kartta_DIR);
+    const QString juuri = vl::localPath(karttaDir);
     const QString nimi = tyyppi == Taso_WMS ? QStringLiteral("WMS") : QStringLiteral("WMS2");
     // An existing folder of another letter case is found by the path rule.
     return vl::localPath(nimi, juuri);

@@ -9,6 +9,8 @@
 // The tile root of a tile kind (Taso_WMS: "<maps folder>/WMS", Taso_WMS2: ".../WMS2") as a
 // local path; empty without a maps folder or for another kind.
 QString Tiilijuuri(int32_t tyyppi);
+// The same under the maps folder karttaDir (stored or local form).
+QString Tiilijuuri(int32_t tyyppi, const QString &karttaDir);
 
 // A tile folder named by the sibling: one plain folder name (at most one trailing '\' or '/',
 // no "..", no ':', no other separator, no control character), returned without the trailing

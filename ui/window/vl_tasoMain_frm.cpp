@@ -14,6 +14,7 @@
 #include "ui/dialogs/vl_TasoTyyppiFrm.h"
 #include "ui/dialogs/vl_TasonTyyppinValintaFrm.h"
 #include "ui/dialogs/vl_dialogisauma.h"
+#include "ui/dialogs/vl_startup.h"
 #include "ui/window/vl_tasotiedostot.h"
 
 #include <QFileInfo>
@@ -45,6 +46,13 @@ std::unique_ptr<TTaso> uusiTaso(const QString &nimi)
     t->Data.Nimi = nimi;
     t->Data.Tyyppi = 0;
     return t;
+}
+
+// The next free layer file of the open map; a map without a name yet names its files "UUSI_n".
+QString uusiTiedosto()
+{
+    const QString kartta = KarttaNimeton(g_State->KarttaFile) ? QStringLiteral("UUSI") : g_State->KarttaFile;
+    return Seuraava_Tasotiedosto(kartta, QStringLiteral(".v3t"));
 }
 
 bool kysyKyllaKylla(bool yksi) { return (yksi ? Msg_Kopioidaanko_Taso() : Msg_Kopioidaanko_Tasot_Samalle()) == mrYes; }
@@ -349,7 +357,7 @@ void Tvl_TasoMain_Form::LisaaTaso()
         if (vl::NaytaDialogi(*TyyppiValinta) != QDialog::Accepted)
             return;
         const int valinta = TyyppiValinta->ItemIndex();
-        taso->Data.Tied = Seuraava_Tasotiedosto(g_State->KarttaFile, QStringLiteral(".v3t"));
+        taso->Data.Tied = uusiTiedosto();
         d.ET = nullptr;
         d.YN_uusi_taso = true;
         switch (valinta) {
@@ -547,7 +555,7 @@ void Tvl_TasoMain_Form::KopioiTaso()
     if (!kysyKyllaKylla(v.size() == 1))
         return;
     auto uusi = uusiTaso(QString());
-    const QString tied = Seuraava_Tasotiedosto(g_State->KarttaFile, QStringLiteral(".v3t"));
+    const QString tied = uusiTiedosto();
     // The figures of every selected layer; the first file's header gives the kind.
     bool ensin = true;
     for (int i : v) {
