@@ -1,7 +1,9 @@
 #include "ui/window/vl_kytkenta.h"
 #include "ui/dialogs/vl_suojakaistaFrm.h"
 
+#include "exchange/vl_ShapeFrm.h"
 #include "exchange/vl_kar_kasittelyFrm.h"
+#include "exchange/vl_shape.h"
 
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
@@ -10,6 +12,7 @@
 #include "platform/vl_messagedlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_mittaukset.h"
+#include "ui/window/mainfrm_tike_tuonti.h"
 #include "ui/window/mainfrm_srtiedot.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
@@ -52,6 +55,18 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     Asenna_Tyokalunapit(w); // drawing, measuring and parcel tools with their buttons
     if (w)
         m_srtiedot = std::make_unique<TSRtiedot>(*w); // the sibling-data display
+    // A click on a figure of a shapefile layer shows its attributes, without blocking.
+    if (g_Kartta && !g_Kartta->Komennot.ShapeTiedot) {
+        m_shapeTiedot = true;
+        g_Kartta->Komennot.ShapeTiedot = [this](int taso, TKuvio *k) {
+            Tvl_ShapeForm *f = ShapeForm();
+            if (!f || !g_Tasot)
+                return;
+            f->SetData(g_Tasot->Taso(taso), k);
+            f->show();
+            f->raise();
+        };
+    }
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -94,12 +109,16 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     if (w) {
         AsennaTulostus(*w); // printing hook: print buttons and menu items
         AsennaMittaukset(*w); // survey-file and DXF commands
+        AsennaTikeTuonti(*w); // the agency DXF and shapefile imports
     }
 }
 
 TKytkenta::~TKytkenta()
 {
     m_srtiedot.reset();
+    if (m_shapeTiedot && g_Kartta)
+        g_Kartta->Komennot.ShapeTiedot = nullptr;
+    m_shape.reset();
     if (&PKLIkkuna() == this)
         InstallPKLIkkuna(nullptr);
     if (&AlueIkkuna() == this)
@@ -114,6 +133,23 @@ TKytkenta::~TKytkenta()
         KarttaToiminnot.Read_Kartta = nullptr;
     if (m_read)
         KarttaToiminnot.Read = nullptr;
+}
+
+bool TKytkenta::Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy)
+{
+    const TShapeTulos t = ::Talleta_shape_file(Taso, ShapeType);
+    if (t.Ok)
+        return true;
+    virheTied = t.VirheTied;
+    syy = t.Syy;
+    return false;
+}
+
+Tvl_ShapeForm *TKytkenta::ShapeForm()
+{
+    if (!m_shape && m_w)
+        m_shape = std::make_unique<Tvl_ShapeForm>(m_w);
+    return m_shape.get();
 }
 
 bool TKytkenta::SaakoSulkea(bool srk)
