@@ -122,8 +122,8 @@ void BM_TileLayerLoad(benchmark::State &state)
         if (taso.WMSKuva.size() != size_t(kTiles))
             state.SkipWithError("tiles missing");
     }
-    QThreadPool::globalInstance()->setMaxThreadCount(vanha);
     state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(vanha);
     g_State = nullptr;
 }
 BENCHMARK(BM_TileLayerLoad)

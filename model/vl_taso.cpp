@@ -500,6 +500,8 @@ void TTaso::lueTiilet()
         k->XYZ.Y = t.Y;
         k->JPGMap.SetOptions(valinnat);
         const bool ok = k->JPGMap.LoadFromFile(QDir(kansio).filePath(t.nimi));
+        if (ok)
+            (void)k->JPGMap.Image(); // decoded here, not in the first paint
         ++valmiit;
         return ok ? k : nullptr;
     };
