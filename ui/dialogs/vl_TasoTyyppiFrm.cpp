@@ -372,10 +372,15 @@ bool Tvl_TasoTyyppiForm::lataaEsikatselu(const QString &polku, bool esikatselu)
 
 void Tvl_TasoTyyppiForm::KuvaProgress(vl::TJpegProgressStage stage, int percent)
 {
-    if (stage == vl::TJpegProgressStage::psRunning)
+    // The caption and the picture progress window.
+    if (stage == vl::TJpegProgressStage::psRunning) {
         setWindowTitle(QString::asprintf("%d%%", percent));
-    else
+        TasoYlos().Edistyminen(windowTitle(), percent);
+    } else {
         setWindowTitle(t(u"Tason asetukset", u"Nivåns inställningar"));
+        if (stage == vl::TJpegProgressStage::psEnding)
+            TasoYlos().EdistyminenPois();
+    }
 }
 
 void Tvl_TasoTyyppiForm::HaeKuvaClick()
