@@ -640,6 +640,21 @@ void Tvl_TasoTyyppiForm::Sovella(TTaso &taso)
         g_Tasot->SetMuutos(true);
 }
 
+void Tvl_TasoTyyppiForm::Kuvataso_asetukset(const TTaso &t)
+{
+    KarttaTiedosto->setText(t.Data.Tied);
+    Kuva_asetukset();
+    const bool jpeg = t.YN_JPG();
+    for (QComboBox *c : {Scale, PixelFormat, Colorspace, Performance})
+        c->setEnabled(jpeg);
+    if (jpeg)
+        Aseta_MinTex(t.Data.MinTex);
+    vasreu->setText(vl::formatFixed(t.Data.MinXYZ.X, 2));
+    alareu->setText(vl::formatFixed(t.Data.MinXYZ.Y, 2));
+    oikreu->setText(vl::formatFixed(t.Data.MaxXYZ.X, 2));
+    ylareu->setText(vl::formatFixed(t.Data.MaxXYZ.Y, 2));
+}
+
 void Kuvatason_ominaisuudet(int taso, QWidget *parent)
 {
     TTaso *t = g_Tasot ? g_Tasot->Taso(taso) : nullptr;
@@ -648,17 +663,7 @@ void Kuvatason_ominaisuudet(int taso, QWidget *parent)
     Tvl_TasoTyyppiForm d(parent);
     d.ET = t;
     d.YN_uusi_taso = false;
-    d.KarttaTiedosto->setText(t->Data.Tied);
-    d.Kuva_asetukset();
-    const bool jpeg = t->YN_JPG();
-    for (QComboBox *c : {d.Scale, d.PixelFormat, d.Colorspace, d.Performance})
-        c->setEnabled(jpeg);
-    if (jpeg)
-        d.Aseta_MinTex(t->Data.MinTex);
-    d.vasreu->setText(vl::formatFixed(t->Data.MinXYZ.X, 2));
-    d.alareu->setText(vl::formatFixed(t->Data.MinXYZ.Y, 2));
-    d.oikreu->setText(vl::formatFixed(t->Data.MaxXYZ.X, 2));
-    d.ylareu->setText(vl::formatFixed(t->Data.MaxXYZ.Y, 2));
+    d.Kuvataso_asetukset(*t);
     d.TasoNimiEdit->setText(t->Data.Nimi);
     d.cbLukossa->setChecked(t->Lukossa());
     if (vl::NaytaDialogi(d) != QDialog::Accepted)

@@ -34,6 +34,8 @@ public:
     void Viljavuus_asetukset();
     void Kuva_asetukset();
     void KuvaJPEG_asetukset();
+    // The picture page of an existing picture layer: file, options and edges (2 decimals).
+    void Kuvataso_asetukset(const TTaso &t);
     void KuvaBMP_asetukset();
     void Metsareuna_asetukset();
     void Metsakuvio_asetukset();

@@ -289,17 +289,7 @@ void Tvl_TasoMain_Form::Ominaisuudet(bool nappi)
         d.vuosi->setCurrentText(QString::number(k));
         d.Kasvulohko_asetukset(t->HKL());
     } else if (k == Taso_Kuva) {
-        d.KarttaTiedosto->setText(t->Data.Tied);
-        const bool jpeg = t->YN_JPG();
-        d.Kuva_asetukset();
-        for (QComboBox *c : {d.Scale, d.PixelFormat, d.Colorspace, d.Performance})
-            c->setEnabled(jpeg);
-        if (jpeg)
-            d.Aseta_MinTex(t->Data.MinTex);
-        d.vasreu->setText(vl::formatFixed(t->Data.MinXYZ.X, 2));
-        d.alareu->setText(vl::formatFixed(t->Data.MinXYZ.Y, 2));
-        d.oikreu->setText(vl::formatFixed(t->Data.MaxXYZ.X, 2));
-        d.ylareu->setText(vl::formatFixed(t->Data.MaxXYZ.Y, 2));
+        d.Kuvataso_asetukset(*t);
     } else if (k == Taso_WMS || k == Taso_WMS2) {
         const bool w2 = k == Taso_WMS2;
         d.Piilota_sivut();
