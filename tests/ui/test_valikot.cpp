@@ -514,19 +514,17 @@ TEST_F(ValikkoTest, HelpAboutAndTheWindowsOfOtherModules)
         EXPECT_EQ(d.Naytetyt, QStringList{QStringLiteral("TAboutBox")});
     }
 
-    // Windows of modules not in this version say so; once filled, their command runs.
+    // The overview and the settings dialog are the window's own now: no "not available".
     viestit.clear();
-    QAction *odottavat[] = {W->mmi_kokokartta_naytolla, W->mmi_ohjelman_asetukset};
-    for (QAction *a : odottavat)
-        a->trigger();
-    EXPECT_EQ(viestit.count(), 2);
-    int kutsut = 0;
-    IkkunaKomennot.NakymaIkkuna = [&kutsut] { ++kutsut; };
-    for (QAction *a : odottavat)
-        if (a != W->mmi_ohjelman_asetukset)
-            a->trigger();
-    EXPECT_EQ(kutsut, 1);
-    EXPECT_EQ(viestit.count(), 2);
+    {
+        vl::TDialogiKasikirjoitus d;
+        W->mmi_ohjelman_asetukset->trigger();
+        EXPECT_EQ(d.Naytetyt, QStringList{QStringLiteral("vl_asetus_form")});
+    }
+    const bool ennen = W->mmi_kokokartta_naytolla->isChecked();
+    W->mmi_kokokartta_naytolla->trigger();
+    EXPECT_NE(W->mmi_kokokartta_naytolla->isChecked(), ennen);
+    EXPECT_EQ(viestit.count(), 0);
 }
 
 TEST_F(ValikkoTest, LanguageChosenInTheSettingsAppliesAtOnce)
