@@ -1,6 +1,7 @@
 #include "link/vl_ddeviesti.h"
 
 #include "model/vl_global.h"
+#include "model/vl_tiilet.h"
 
 #include <QStringList>
 
@@ -133,14 +134,7 @@ QString DDEKentta(const QString &rivi, int k, bool viimeinen)
 
 QString DDETilekansio(const QString &teksti)
 {
-    QString nimi = teksti;
-    if (nimi.endsWith(u'\\') || nimi.endsWith(u'/')) nimi.chop(1);
-    if (nimi.isEmpty() || nimi == u"." || nimi.contains(QStringLiteral("..")) || nimi.contains(u':') ||
-        nimi.contains(u'\\') || nimi.contains(u'/'))
-        return QString();
-    for (QChar c : nimi)
-        if (c.unicode() < 0x20) return QString();
-    return teksti;
+    return Tiilikansion_nimi(teksti).isEmpty() ? QString() : teksti;
 }
 
 TDDEVastaus DDELueVastaus(const QString &rivi, IDDELinkki &l)

@@ -1,23 +1,27 @@
 #include "model/vl_taso.h"
 
-#include "model/vl_shapefile.h"
-
 #include "model/vl_asetukset.h"
 #include "model/vl_kasvulohkot.h"
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_shapefile.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
+#include "model/vl_tiilet.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
 #include "platform/vl_tallennus.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -306,17 +310,9 @@ QString TTaso::PaikallinenTied() const
 
 QString TTaso::TiiliHakemisto() const
 {
-    if (!YN_WMS() || Data.Tied.isEmpty())
+    if (!YN_WMS())
         return QString();
-    const QString kartta = g_State ? g_State->Kartta_DIR : QString();
-    const QString ali = Data.Tyyppi == Taso_WMS ? QStringLiteral("WMS") : QStringLiteral("WMS2");
-    if (!kartta.isEmpty()) {
-        const QString lyhyt = liitaPolku(liitaPolku(kartta, ali), Data.Tied);
-        if (vl::folderExists(lyhyt))
-            return vl::localPath(lyhyt);
-    }
-    // A short name that is not under the tile folders names nothing (never the working folder).
-    return vl::isFullPath(Data.Tied) ? vl::localPath(Data.Tied) : QString();
+    return Tiilikansio(Data.Tyyppi, Data.Tied);
 }
 
 void TTaso::ReadKuviot(bool uusi_taso)
@@ -472,40 +468,66 @@ void TTaso::lueKuva(bool jpeg)
 
 void TTaso::lueTiilet()
 {
-    QString kansio;
-    const QString kartta = g_State ? g_State->Kartta_DIR : QString();
-    const QString ali = Data.Tyyppi == Taso_WMS ? QStringLiteral("WMS") : QStringLiteral("WMS2");
-    const QString pohja = kartta.isEmpty() ? QString() : liitaPolku(liitaPolku(kartta, ali), QString());
-    if (!pohja.isEmpty() && vl::folderExists(liitaPolku(pohja, Data.Tied))) {
-        kansio = liitaPolku(pohja, Data.Tied);
-    } else {
-        kansio = Data.Tied;
-        const QString p = vertailuMuoto(pohja);
-        const QString t = vertailuMuoto(Data.Tied);
-        if (!p.isEmpty() && t.startsWith(p)) {
-            // Stored from now on as the folder's name under the tile folder.
-            QString lyhyt = normaaliMuoto(Data.Tied).mid(p.size());
-            while (lyhyt.endsWith(QLatin1Char('\\')))
-                lyhyt.chop(1);
-            Data.Tied = lyhyt;
-        }
+    const QString pohja = Tiilijuuri(Data.Tyyppi);
+    QString kansio = Tiilikansio(Data.Tyyppi, Data.Tied);
+    if (!pohja.isEmpty() && !kansio.isEmpty() && Tiilikansion_nimi(Data.Tied).isEmpty()) {
+        // A full path under the tile root is stored from now on as the folder's name there.
+        const QFileInfo fi(kansio);
+        if (QFileInfo(fi.path()).canonicalFilePath() == QFileInfo(pohja).canonicalFilePath())
+            Data.Tied = fi.fileName();
     }
-    if (!vl::isFullPath(kansio) || !vl::folderExists(kansio))
+    if (kansio.isEmpty() || !QFileInfo(kansio).isDir())
         return;
-    const QString paikallinen = vl::localPath(kansio);
-    for (const QString &nimi : vl::listFiles(paikallinen)) {
+    struct TTyo {
+        QString nimi;
         long double X = 0, Y = 0;
-        if (!TiiliNimiXY(nimi, X, Y))
-            continue; // not a tile (the folder's marker among them)
-        auto t = std::make_unique<TWMSkuva>();
-        t->Tied = nimi;
-        t->XYZ.X = X;
-        t->XYZ.Y = Y;
-        t->JPGMap.SetOnProgress([this](vl::TJpegProgressStage s, int p) { ProgressUpdate(s, p, true); });
-        if (!t->JPGMap.LoadFromFile(QDir(paikallinen).filePath(nimi)))
-            continue;
-        WMSKuva.push_back(std::move(t));
+    };
+    std::vector<TTyo> tyot;
+    for (const QString &nimi : vl::listFiles(kansio)) {
+        TTyo t{nimi};
+        if (TiiliNimiXY(nimi, t.X, t.Y)) // not a tile otherwise (the folder's marker among them)
+            tyot.push_back(std::move(t));
     }
+    if (tyot.empty())
+        return;
+    // Decoded on worker threads; the window keeps handling its events and may cancel.
+    const vl::TJpegOptions valinnat = vl::TJpegOptions::FromPacked(Data.MinTex);
+    std::atomic<int> valmiit{0};
+    const auto lue = [&](const TTyo &t) -> std::shared_ptr<TWMSkuva> {
+        auto k = std::make_shared<TWMSkuva>();
+        k->Tied = t.nimi;
+        k->XYZ.X = t.X;
+        k->XYZ.Y = t.Y;
+        k->JPGMap.SetOptions(valinnat);
+        const bool ok = k->JPGMap.LoadFromFile(QDir(kansio).filePath(t.nimi));
+        if (ok)
+            (void)k->JPGMap.Image(); // decoded here, not in the first paint
+        ++valmiit;
+        return ok ? k : nullptr;
+    };
+    QFuture<std::shared_ptr<TWMSkuva>> tulos = QtConcurrent::mapped(tyot, lue);
+    ProgressUpdate(vl::TJpegProgressStage::psStarting, 0, true);
+    int naytetty = -1;
+    while (!tulos.isFinished()) {
+        const int pct = int(int64_t(valmiit.load()) * 100 / int64_t(tyot.size()));
+        if (pct != naytetty)
+            ProgressUpdate(vl::TJpegProgressStage::psRunning, naytetty = pct, true);
+        if (TasoYlos().EdistyminenPeruttu())
+            tulos.cancel();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    ProgressUpdate(vl::TJpegProgressStage::psEnding, 100, true);
+    if (tulos.isCanceled())
+        return;
+    for (const auto &k : tulos.results())
+        if (k) {
+            auto oma = std::make_unique<TWMSkuva>();
+            oma->Tied = k->Tied;
+            oma->XYZ = k->XYZ;
+            oma->JPGMap = std::move(k->JPGMap);
+            WMSKuva.push_back(std::move(oma));
+        }
 }
 
 void TTaso::PoistaTiiliMerkki() const

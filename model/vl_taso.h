@@ -140,6 +140,8 @@ public:
     // The progress window of picture decoding: caption and percentage while shown.
     virtual void Edistyminen(const QString &caption, int percent) {}
     virtual void EdistyminenPois() {}
+    // The user asked to stop the loading shown in the progress window.
+    virtual bool EdistyminenPeruttu() { return false; }
     // The picture-size button of the picture page is down.
     virtual bool KuvaKokoNappiAlhaalla() const { return false; }
     // The page for adding base parcels / forest edges is shown.

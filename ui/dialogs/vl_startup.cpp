@@ -6,6 +6,7 @@
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
 #include "model/vl_taso.h"
+#include "model/vl_tiilet.h"
 #include "platform/vl_ini.h"
 #include "platform/vl_paths.h"
 
@@ -134,8 +135,9 @@ QStringList Puhdista_Tilekansiot(const QString &Kartta_DIR)
 {
     namespace fs = std::filesystem;
     QStringList poistetut;
-    for (const char *osa : {"WMS", "WMS2"}) {
-        const QString juuriNimi = vl::localPath(LiitaPolku(Kartta_DIR, QString::fromLatin1(osa)));
+    for (int32_t laji : {Taso_WMS, Taso_WMS2}) {
+        const QString juuriNimi = Tiilijuuri(laji, Kartta_DIR);
+        if (juuriNimi.isEmpty()) continue;
         std::error_code ec;
         const fs::path juuri = fs::canonical(fs::path(juuriNimi.toStdString()), ec);
         if (ec || !fs::is_directory(juuri, ec)) continue; // a missing folder is skipped

@@ -11,4 +11,9 @@ public:
     explicit Tvl_statusForm(QWidget *parent = nullptr);
     // Shows the window (without taking the focus) with the caption and the percentage.
     void Nayta(const QString &otsikko, int prosentti);
+    // "Peruuta" was pressed since the window was last hidden.
+    bool Peruttu = false;
+
+protected:
+    void hideEvent(QHideEvent *e) override;
 };

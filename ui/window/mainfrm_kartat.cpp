@@ -13,9 +13,11 @@
 #include "ui/window/mainfrm.h"
 #include "ui/dialogs/vl_KartanPoistoFrm.h"
 #include "ui/dialogs/vl_KarttaMainFrm.h"
+#include "ui/dialogs/vl_TasoTyyppiFrm.h"
 #include "ui/dialogs/vl_dialogisauma.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_startup.h"
+#include "ui/window/vl_tasoMain_frm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -297,6 +299,8 @@ void Tason_asetukset(TVL4 &w, bool korjaaNimi)
         s->KarttaFile = LiitaPolku(s->Kartta_DIR, s->KarttaFile);
     if (TasojenHallinta)
         TasojenHallinta(s->KarttaFile, s->Tila_DIR);
+    else
+        Nayta_Tasojen_hallinta(&w, s->KarttaFile, s->Tila_DIR);
     w.Update_TasoView();
 }
 
@@ -399,4 +403,6 @@ void BMTasonOminaisuudetClick(TVL4 &w)
         return;
     if (KuvatasonOminaisuudet)
         KuvatasonOminaisuudet(taso);
+    else
+        Kuvatason_ominaisuudet(taso, &w);
 }

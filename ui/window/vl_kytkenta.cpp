@@ -199,6 +199,8 @@ void TKytkenta::EdistyminenPois()
         m_w->StatusBar1->clearMessage();
 }
 
+bool TKytkenta::EdistyminenPeruttu() { return m_status && m_status->isVisible() && m_status->Peruttu; }
+
 bool TKytkenta::KuvaKokoNappiAlhaalla() const { return m_w && alhaalla(m_w->BMEditKokoButton); }
 bool TKytkenta::LisaaPLSivuNakyy() const { return m_w && sivuNakyy(m_w, m_w->PLLisaaPage); }
 bool TKytkenta::LisaaMRSivuNakyy() const { return m_w && sivuNakyy(m_w, m_w->MRLisaaPage); }

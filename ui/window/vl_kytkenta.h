@@ -32,6 +32,7 @@ public:
     // ITasoYlos
     void Edistyminen(const QString &caption, int percent) override;
     void EdistyminenPois() override;
+    bool EdistyminenPeruttu() override;
     bool KuvaKokoNappiAlhaalla() const override;
     bool LisaaPLSivuNakyy() const override;
     bool LisaaMRSivuNakyy() const override;
