@@ -96,21 +96,21 @@ QByteArray WfsNayte(bool kasvulohkot, const QString &vuosi)
                                "xmlns:mavi=\"http://www.mavi.fi\">\n");
     if (kasvulohkot) {
         t += piirre(QStringLiteral("<mavi:PLTUNNUS>1234567890</mavi:PLTUNNUS><mavi:KLTUNNUS>A</mavi:KLTUNNUS>"
-                                   "<mavi:VUOSI>%1</mavi:VUOSI><mavi:KASVI>Kaura</mavi:KASVI><mavi:DIGIPALA>20000</mavi:DIGIPALA>"
-                                   "<mavi:PINTA_ALA>2.00</mavi:PINTA_ALA>")
+                                   "<mavi:VUOSI>%1</mavi:VUOSI><mavi:KASVI>Kaura</mavi:KASVI><mavi:DIGIPALA>100</mavi:DIGIPALA>"
+                                   "<mavi:PINTA_ALA>1.00</mavi:PINTA_ALA>")
                         .arg(vuosi),
                     nelio(3400000, 7000000, 100));
         t += piirre(QStringLiteral("<mavi:PLTUNNUS>1234567890</mavi:PLTUNNUS><mavi:KLTUNNUS>B</mavi:KLTUNNUS>"
-                                   "<mavi:VUOSI>%1</mavi:VUOSI><mavi:KASVI>Ohra</mavi:KASVI><mavi:DIGIPALA>20000</mavi:DIGIPALA>"
-                                   "<mavi:PINTA_ALA>2.00</mavi:PINTA_ALA>")
+                                   "<mavi:VUOSI>%1</mavi:VUOSI><mavi:KASVI>Ohra</mavi:KASVI><mavi:DIGIPALA>100</mavi:DIGIPALA>"
+                                   "<mavi:PINTA_ALA>1.00</mavi:PINTA_ALA>")
                         .arg(vuosi),
                     nelio(3400100, 7000000, 100));
     } else {
         t += piirre(QStringLiteral("<mavi:PLOHKONRO>1234567890</mavi:PLOHKONRO><mavi:PLOHKONIMI>Kotipelto</mavi:PLOHKONIMI>"
-                                   "<mavi:DIGIPALA>40000</mavi:DIGIPALA><mavi:VUOSIVAIHE>2025.2</mavi:VUOSIVAIHE>"),
+                                   "<mavi:DIGIPALA>400</mavi:DIGIPALA><mavi:VUOSIVAIHE>2025.2</mavi:VUOSIVAIHE>"),
                     nelio(3400000, 7000000, 200));
         t += piirre(QStringLiteral("<mavi:PLOHKONRO>1234567891</mavi:PLOHKONRO><mavi:PLOHKONIMI>Aho</mavi:PLOHKONIMI>"
-                                   "<mavi:DIGIPALA>22500</mavi:DIGIPALA><mavi:VUOSIVAIHE>2025.2</mavi:VUOSIVAIHE>"),
+                                   "<mavi:DIGIPALA>225</mavi:DIGIPALA><mavi:VUOSIVAIHE>2025.2</mavi:VUOSIVAIHE>"),
                     nelio(3400300, 7000000, 150));
     }
     t += QStringLiteral("</wfs:FeatureCollection>\n");
