@@ -121,6 +121,7 @@ public:
     TLinkkiRasteri LINKKI_Rasteri[LINKKI_Max];
     TTulkki LINKKI_Tulkki[LINKKI_Max];
     int32_t LINKKI_Tulkki_count = 0;
+    std::vector<QImage> LINKKI_Kuvat; // the legend pictures of SR.FIL; LINKKI_Rasteri indexes them
 
     std::unique_ptr<TKarttaState> KS;   // the current view
     std::unique_ptr<TKarttaState> v_KS; // the saved view; WZoom -1 = none saved

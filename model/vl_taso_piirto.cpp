@@ -40,9 +40,12 @@ TViljKuvaLista LueViljKuvat(const QString &analyysi)
     tied += (tied.endsWith(QLatin1Char('\\')) || tied.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\"));
     tied += g_State->LinkkiTied;
     QFile f(vl::localPath(tied));
-    if (g_State->LinkkiTied.isEmpty() || !f.open(QIODevice::ReadOnly))
+    // The sibling's files are far below 16 MB; a larger one draws no bars (the choice told it).
+    constexpr qint64 kEnintaan = 16 * 1024 * 1024;
+    if (g_State->LinkkiTied.isEmpty() || !QFileInfo(f).isFile() || f.size() > kEnintaan ||
+        !f.open(QIODevice::ReadOnly))
         return lista;
-    const QList<QByteArray> rivit = f.readAll().split('\n');
+    const QList<QByteArray> rivit = f.read(kEnintaan).split('\n');
     Tvilj_kuva auki;
     bool onAuki = false;
     auto sulje = [&] {

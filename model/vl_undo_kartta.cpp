@@ -12,6 +12,8 @@ namespace {
 
 IUndoTasot g_defaultUndoTasot;
 IUndoTasot *g_undoTasot = nullptr;
+ISRtiedotNaytto g_defaultSRtiedot;
+ISRtiedotNaytto *g_srtiedot = nullptr;
 
 TKarttaState *view()
 {
@@ -28,6 +30,47 @@ IUndoTasot &UndoTasot()
 void InstallUndoTasot(IUndoTasot *t)
 {
     g_undoTasot = t;
+}
+
+ISRtiedotNaytto &SRtiedotNaytto()
+{
+    return g_srtiedot ? *g_srtiedot : g_defaultSRtiedot;
+}
+
+void InstallSRtiedotNaytto(ISRtiedotNaytto *n)
+{
+    g_srtiedot = n;
+}
+
+bool YN_SuunTot_Undo = false;
+
+// ---- TKarttaSRtiedotNaytaItem
+
+TKarttaSRtiedotNaytaItem::TKarttaSRtiedotNaytaItem(int aundo_index, int aredo_index, TundoKarttaTool ATool)
+    : TKarttaLineItem(ATool), undo_index(aundo_index), redo_index(aredo_index)
+{
+}
+
+void TKarttaSRtiedotNaytaItem::Undo() { aseta(undo_index); }
+void TKarttaSRtiedotNaytaItem::Redo() { aseta(redo_index); }
+
+void TKarttaSRtiedotNaytaItem::aseta(int i)
+{
+    ISRtiedotNaytto &n = SRtiedotNaytto();
+    switch (KarttaTool) {
+    case udSRtiedot_Ravinteet: n.SRtiedot_Ravinteet(i); break;
+    case udSRtiedot_Tapahtumat: n.SRtiedot_Tapahtumat(i); break;
+    case udSRtiedot_Tapahtumat_suunTot: {
+        const bool ennen = YN_SuunTot_Undo;
+        YN_SuunTot_Undo = true;
+        n.SRtiedot_SuunTot(i);
+        YN_SuunTot_Undo = ennen;
+        break;
+    }
+    case udSRtiedot_HaeTiedot: n.SRtiedot_HaeTiedot(i); break;
+    default: break;
+    }
+    Repaint();
 }
 
 // ---- TKarttaUndoItem

@@ -112,6 +112,43 @@ protected:
     QString Noun() const override { return QStringLiteral("line"); }
 };
 
+// The main window's display of the field-subsidy program's data as its undo items reach it
+// (the parameter-file list, the choice, the plan/realised buttons). The window installs it;
+// with none installed the items do nothing.
+class ISRtiedotNaytto {
+public:
+    virtual ~ISRtiedotNaytto() = default;
+    // udSRtiedot_Ravinteet: the list entry i becomes the one chosen link file (-1: none).
+    virtual void SRtiedot_Ravinteet(int i) {}
+    // udSRtiedot_Tapahtumat: the tick of entry i (when 0 or more) toggles and pat_pas.tmp is
+    // written again.
+    virtual void SRtiedot_Tapahtumat(int i) {}
+    // udSRtiedot_Tapahtumat_suunTot: 1 planned, 0 realised measures.
+    virtual void SRtiedot_SuunTot(int suunnittelu) {}
+    // udSRtiedot_HaeTiedot: the choice of what is shown (0 none, 1 PAR, 2 PAP, 3 PAK, 4 PAT).
+    virtual void SRtiedot_HaeTiedot(int valinta) {}
+};
+ISRtiedotNaytto &SRtiedotNaytto();
+void InstallSRtiedotNaytto(ISRtiedotNaytto *n); // not owned; nullptr restores the default
+
+// Set while an undo or redo sets the plan/realised buttons, so that their handler submits
+// nothing.
+extern bool YN_SuunTot_Undo;
+
+// udSRtiedot_*: the sibling-data display before and after (an index or a choice by kind).
+class TKarttaSRtiedotNaytaItem : public TKarttaLineItem {
+public:
+    TKarttaSRtiedotNaytaItem(int aundo_index, int aredo_index, TundoKarttaTool ATool);
+    void Undo() override;
+    void Redo() override;
+
+    int undo_index;
+    int redo_index;
+
+private:
+    void aseta(int i);
+};
+
 // udPan, udZoomPos, udZoomNeg: the two window points of the drag.
 class TKarttaZoomUndoItem : public TKarttaLineItem {
 public:

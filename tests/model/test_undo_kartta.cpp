@@ -242,3 +242,29 @@ TEST_F(UndoKarttaTest, PictureCornersGoToTheItemsOwnLayer)
 }
 
 } // namespace
+
+TEST_F(UndoKarttaTest, SiblingDataItemsCallTheDisplayWithTheirIndexAndGuardThePlanButtons)
+{
+    struct Naytto : ISRtiedotNaytto {
+        void SRtiedot_Ravinteet(int i) override { kutsut << QStringLiteral("R%1").arg(i); }
+        void SRtiedot_Tapahtumat(int i) override { kutsut << QStringLiteral("T%1").arg(i); }
+        void SRtiedot_SuunTot(int s) override { kutsut << QStringLiteral("S%1%2").arg(s).arg(YN_SuunTot_Undo); }
+        void SRtiedot_HaeTiedot(int v) override { kutsut << QStringLiteral("H%1").arg(v); }
+        QStringList kutsut;
+    } naytto;
+    InstallSRtiedotNaytto(&naytto);
+    const int ennen = window.invalidates;
+    g_UndoStack.Submit(std::make_unique<TKarttaSRtiedotNaytaItem>(0, 3, udSRtiedot_HaeTiedot));
+    g_UndoStack.Submit(std::make_unique<TKarttaSRtiedotNaytaItem>(-1, 1, udSRtiedot_Ravinteet));
+    g_UndoStack.Submit(std::make_unique<TKarttaSRtiedotNaytaItem>(2, 2, udSRtiedot_Tapahtumat));
+    g_UndoStack.Submit(std::make_unique<TKarttaSRtiedotNaytaItem>(0, 1, udSRtiedot_Tapahtumat_suunTot));
+    EXPECT_TRUE(naytto.kutsut.isEmpty()); // submitting changes nothing
+    g_UndoStack.Undo(4);
+    EXPECT_EQ(naytto.kutsut, (QStringList{"S01", "T2", "R-1", "H0"}));
+    EXPECT_FALSE(YN_SuunTot_Undo);
+    naytto.kutsut.clear();
+    g_UndoStack.Redo(4);
+    EXPECT_EQ(naytto.kutsut, (QStringList{"H3", "R1", "T2", "S11"}));
+    EXPECT_EQ(window.invalidates - ennen, 8);
+    InstallSRtiedotNaytto(nullptr);
+}

@@ -39,6 +39,8 @@ void resetGlobals()
 {
     g_UndoStack.Clear();
     InstallUndoTasot(nullptr);
+    InstallSRtiedotNaytto(nullptr);
+    YN_SuunTot_Undo = false;
     InstallTasoYlos(nullptr);
     YN_Tulostus = false;
     YN_Esikatselu = false;

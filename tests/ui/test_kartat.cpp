@@ -365,7 +365,10 @@ TEST_F(Kartat, ShowingAGrowthLayerSendsItsYearAndEndsTheOtherOnesEditing)
 
     // With the growth-parcel data chosen, showing 2024 asks for its parcel file and hides
     // the 2023 layer, whose editing ends.
-    W->ComboLinkki->setCurrentIndex(3);
+    {
+        const QSignalBlocker esto(W->ComboLinkki); // chosen earlier; only the layer is under test
+        W->ComboLinkki->setCurrentIndex(3);
+    }
     W->LinkkiTulkkiView->hide();
     W->TasoView->topLevelItem(1)->setCheckState(0, Qt::Checked);
     QApplication::processEvents();

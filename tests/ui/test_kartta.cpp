@@ -511,10 +511,8 @@ TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
     EXPECT_EQ(numerot, odotetut);
     EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>({2, 3}));
     // The view's hooks into other modules that nobody fills yet.
-    EXPECT_EQ(g_Kartta->PuuttuvatKomennot(), QStringList({QStringLiteral("KasvuData_tiedot"),
-                                                          QStringLiteral("ShapeTiedot"),
-                                                          QStringLiteral("ResetLinkkiDataInfo"),
-                                                          QStringLiteral("ComboLinkkiChange")}));
+    EXPECT_EQ(g_Kartta->PuuttuvatKomennot(),
+              QStringList({QStringLiteral("KasvuData_tiedot"), QStringLiteral("ShapeTiedot")}));
 
     struct Tapaus {
         int rivi;

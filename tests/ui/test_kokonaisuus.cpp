@@ -429,8 +429,13 @@ TEST_F(Kokonaisuus, WindowWiringAnswersTheModelsDialogsAndGoesWithTheWindow)
     EXPECT_TRUE(AlueIkkuna().TunnusDialogi(tunnus));
     EXPECT_EQ(kysytty, QStringLiteral("A"));
     EXPECT_EQ(tunnus, QStringLiteral("B"));
-    EXPECT_FALSE(AlueIkkuna().Rasterikuva(0).isNull());
-    EXPECT_TRUE(AlueIkkuna().Rasterikuva(TKytkenta::kRasterit).isNull());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(0).isNull()); // no legend pictures read
+    QImage kuva(8, 8, QImage::Format_ARGB32);
+    g_State->LINKKI_Kuvat = {kuva};
+    EXPECT_EQ(AlueIkkuna().Rasterikuva(0).cacheKey(), kuva.cacheKey());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(1).isNull());
+    EXPECT_TRUE(AlueIkkuna().Rasterikuva(-1).isNull());
+    g_State->LINKKI_Kuvat.clear();
     W->PLLisaaPage->setVisible(true);
     const int i = W->MenuPageControl->indexOf(W->PLLisaaPage);
     W->MenuPageControl->setTabVisible(i, true);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -416,10 +417,21 @@ void TKartta::paivitaPeruslohkot()
     QTreeWidget *l = Ikkuna()->Ohjaimet.ListLohkot;
     if (!l)
         return;
-    l->clear();
-    if (g_State->Tila_DIR.isEmpty())
+    // Every paint asks; the file is read again only when it has changed.
+    const QString tied = g_State->Tila_DIR.isEmpty() ? QString() : SRPeruslohkotTiedosto();
+    const QFileInfo fi(tied);
+    const qint64 aika = fi.isFile() ? fi.lastModified().toMSecsSinceEpoch() : -1;
+    const qint64 koko = fi.isFile() ? fi.size() : -1;
+    if (m_pl.lista == l && m_pl.tied == tied && m_pl.aika == aika && m_pl.koko == koko)
         return;
-    for (const TSRPeruslohkoRivi &r : Lue_SRPeruslohkot(SRPeruslohkotTiedosto()))
+    m_pl.lista = l;
+    m_pl.tied = tied;
+    m_pl.aika = aika;
+    m_pl.koko = koko;
+    l->clear();
+    if (tied.isEmpty())
+        return;
+    for (const TSRPeruslohkoRivi &r : Lue_SRPeruslohkot(tied))
         if (r.Tila() == QStringLiteral("käytössä"))
             l->addTopLevelItem(new QTreeWidgetItem(
                 QStringList{r.Nro() + QStringLiteral(" - ") + r.Nimi(), r.Tunnus(), r.Ala(), r.Nro()}));

@@ -178,6 +178,12 @@ private:
     int m_rullaKertyma = 0;
     int m_kasittelyssa = 0;
     bool m_viestiJonossa = false;
+    // srperuslohkot.dat as last put in the list: refilled only when the file changes.
+    struct {
+        QPointer<QObject> lista;
+        QString tied;
+        qint64 aika = -1, koko = -1;
+    } m_pl;
 };
 
 // The one view controller, null before the main window creates it.

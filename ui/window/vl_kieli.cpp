@@ -353,10 +353,12 @@ void TaytaComboLinkki(TVL4 &f, bool ruotsi)
     else
         rivit = ruotsi ? QStringList{QStringLiteral("Ingenting"), QStringLiteral("Trädslag")}
                        : QStringList{QStringLiteral("Ei mitään"), QStringLiteral("Puulajit")};
+    // The choice shown stays: the sibling data on the map keep their item.
+    const int nyt = f.ComboLinkki->currentIndex();
     const QSignalBlocker esto(f.ComboLinkki);
     f.ComboLinkki->clear();
     f.ComboLinkki->addItems(rivit);
-    f.ComboLinkki->setCurrentIndex(0);
+    f.ComboLinkki->setCurrentIndex(nyt > 0 && nyt < rivit.size() ? nyt : 0);
 }
 
 void Tekstit(TVL4 &f, bool ruotsi)

@@ -10,6 +10,7 @@
 #include "platform/vl_messagedlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_mittaukset.h"
+#include "ui/window/mainfrm_srtiedot.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
 #include "ui/print/vl_printFrm.h" // printing hook
@@ -49,6 +50,8 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     if (g_Kartta)
         g_Kartta->Liita(w);
     Asenna_Tyokalunapit(w); // drawing, measuring and parcel tools with their buttons
+    if (w)
+        m_srtiedot = std::make_unique<TSRtiedot>(*w); // the sibling-data display
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -96,6 +99,7 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
 
 TKytkenta::~TKytkenta()
 {
+    m_srtiedot.reset();
     if (&PKLIkkuna() == this)
         InstallPKLIkkuna(nullptr);
     if (&AlueIkkuna() == this)
@@ -211,19 +215,11 @@ void TKytkenta::Status_Mitta(const QString &teksti)
         m_w->Status_Mitta->setText(teksti);
 }
 
-QImage TKytkenta::Rasterikuva(int32_t i) { return TeeRasterikuva(i); }
-
-QImage TKytkenta::TeeRasterikuva(int32_t i)
+QImage TKytkenta::Rasterikuva(int32_t i)
 {
-    if (i < 0 || i >= kRasterit)
+    // The legend pictures of the field-subsidy program's SR.FIL.
+    if (!g_State || i < 0 || size_t(i) >= g_State->LINKKI_Kuvat.size())
         return QImage();
-    static const Qt::BrushStyle kuviot[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
-                                            Qt::DiagCrossPattern, Qt::HorPattern, Qt::VerPattern};
-    static const QRgb varit[] = {qRgb(0, 128, 0), qRgb(200, 0, 0), qRgb(0, 0, 200), qRgb(160, 100, 0)};
-    QImage kuva(16, 16, QImage::Format_RGB32);
-    kuva.fill(Qt::white);
-    QPainter p(&kuva);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(kuva.rect(), QBrush(QColor(varit[(i / 6) % 4]), kuviot[i % 6]));
-    return kuva;
+    return g_State->LINKKI_Kuvat[size_t(i)];
 }
+

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class TSRtiedot;
 class TTasot;
 class TVL4;
 
@@ -39,21 +40,18 @@ public:
 
     // IAlueIkkuna and IPKLIkkuna
     bool TunnusDialogi(QString &tunnus) override;
-    QImage Rasterikuva(int32_t i) override;
+    QImage Rasterikuva(int32_t i) override; // legend picture i of the sibling's SR.FIL
     bool SuojakaistaDialogi(QString &leveys) override;
     bool SKKierraNappiAlhaalla() const override;
     bool SiirraPisteNappiAlhaalla() const override;
     void Status_Mitta(const QString &teksti) override;
 
-    // The hatch pictures of the image list: 16 x 16, a pattern in a colour; the list is
-    // kRasterit long and a further index gives a null image.
-    static constexpr int kRasterit = 24;
-    static QImage TeeRasterikuva(int32_t i);
 
 private:
     bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
     std::unique_ptr<Tvl_statusForm> m_status; // the picture progress, made when first needed
+    std::unique_ptr<TSRtiedot> m_srtiedot;    // the sibling-data display of the window
     // Which KarttaToiminnot entries this wiring filled.
     bool m_canClose = false, m_close = false, m_readKartta = false, m_read = false;
 };

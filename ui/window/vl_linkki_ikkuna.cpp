@@ -2,6 +2,7 @@
 
 #include "link/vl_DDEkutsutFrm.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_srtiedot.h"
 
 #include <QShortcut>
 
@@ -42,6 +43,34 @@ void TLinkkiIkkuna::TuoEteen()
 void TLinkkiIkkuna::Invalidate()
 {
     if (m_w && m_w->KarttaBox) m_w->KarttaBox->Invalidate();
+}
+
+TSRtiedot *TLinkkiIkkuna::naytto() const
+{
+    // The display of this window only: a window that is going has none.
+    TSRtiedot *s = SRtiedot();
+    return m_w && s && s->parent() == m_w.data() ? s : nullptr;
+}
+
+void TLinkkiIkkuna::Linkki_Luku_Param_tiedostosta()
+{
+    if (TSRtiedot *s = naytto()) s->Linkki_Luku_Param_tiedostosta();
+}
+void TLinkkiIkkuna::Linkki_Valinta_PAR()
+{
+    if (TSRtiedot *s = naytto()) s->Linkki_Valinta_PAR();
+}
+void TLinkkiIkkuna::Linkki_Valinta_PAP()
+{
+    if (TSRtiedot *s = naytto()) s->Linkki_Valinta_PAP();
+}
+void TLinkkiIkkuna::Linkki_Valinta_PAK()
+{
+    if (TSRtiedot *s = naytto()) s->Linkki_Valinta_PAK();
+}
+void TLinkkiIkkuna::Linkki_Valinta_PAT()
+{
+    if (TSRtiedot *s = naytto()) s->Linkki_Valinta_PAT();
 }
 
 void Lopeta_DDElinkki(TVL4 *w)

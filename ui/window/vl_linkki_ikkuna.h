@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+class TSRtiedot;
 class TVL4;
 class QWidget;
 class Tvl_DDEkutsutForm;
@@ -18,9 +19,15 @@ public:
     void VL3DIR_Setup() override;
     void TuoEteen() override;
     void Invalidate() override;
-    // The link-data operations stay empty until the link-data display is built.
+    // The link-data operations of the window's sibling-data display.
+    void Linkki_Luku_Param_tiedostosta() override;
+    void Linkki_Valinta_PAR() override;
+    void Linkki_Valinta_PAP() override;
+    void Linkki_Valinta_PAK() override;
+    void Linkki_Valinta_PAT() override;
 
 private:
+    TSRtiedot *naytto() const;
     QPointer<TVL4> m_w;
 };
 
