@@ -11,6 +11,8 @@
 #include "platform/vl_messagedlg.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFileInfo>
 
 Tvl_hkl *g_hkl = nullptr;
@@ -253,21 +255,26 @@ bool Tvl_hkl::Vie_tasolle()
     std::vector<TKarttaNakyvyysUndoItem::Muutos> muutokset;
     QStringList puuttuvat;
     std::vector<TKuvio *> uudet;
-    QStringList tehdyt;
+    // The records of each identifier, in list order; each identifier is built once.
+    QHash<QString, std::vector<const Tperuslohko *>> tietueet;
+    for (const Tperuslohko &L : peruslohkoList)
+        tietueet[L.peruslohkotunnus].push_back(&L);
+    QSet<QString> tehdyt;
     for (const Tperuslohko &L : peruslohkoList) {
         if (tehdyt.contains(L.peruslohkotunnus))
-            continue; // every record of the identifier was built with the first
-        tehdyt << L.peruslohkotunnus;
+            continue;
+        tehdyt.insert(L.peruslohkotunnus);
         const TSRKasvulohko *r = Hae_SRKasvulohko(m_rivit, L.peruslohkotunnus);
         if (!r) {
             puuttuvat << L.peruslohkotunnus;
             continue;
         }
-        for (const auto &k : Tee_alue(L.peruslohkotunnus)) {
-            TKuvio *TK2 = nullptr;
-            if (Copy_HKL_to_KL(T, k.get(), TK2, L.pinta_ala, *r, false))
-                uudet.push_back(TK2);
-        }
+        for (const Tperuslohko *P : tietueet.value(L.peruslohkotunnus))
+            for (const auto &k : RakennaRenkaat(P->alueList, TikePolitiikka(*P))) {
+                TKuvio *TK2 = nullptr;
+                if (Copy_HKL_to_KL(T, k.get(), TK2, P->pinta_ala, *r, false))
+                    uudet.push_back(TK2);
+            }
     }
     if (!uudet.empty()) {
         // The old parcels are hidden, not removed: the step can be undone and nothing that

@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
 
@@ -493,15 +495,23 @@ bool Tvl_tike_xml_form::varoitus()
 
 std::vector<TKuvio *> Tvl_tike_xml_form::Siirra_lohko(const QString &tunnus, const QString &nimi)
 {
+    std::vector<const Tperuslohko *> tietueet;
+    for (const Tperuslohko &L : peruslohkoList)
+        if (L.peruslohkotunnus == tunnus)
+            tietueet.push_back(&L);
+    return siirra(tietueet, tunnus, nimi);
+}
+
+std::vector<TKuvio *> Tvl_tike_xml_form::siirra(const std::vector<const Tperuslohko *> &tietueet, const QString &tunnus,
+                                                const QString &nimi)
+{
     KarttaIkkuna().ResetToolButton();
     std::vector<TKuvio *> kuviot;
     TTaso *T = g_Tasot ? g_Tasot->Taso(Taso) : nullptr;
     if (!T)
         return kuviot;
-    for (const Tperuslohko &L : peruslohkoList) {
-        if (L.peruslohkotunnus != tunnus)
-            continue;
-        for (auto &k : RakennaRenkaat(L.alueList, TikePolitiikka(L))) {
+    for (const Tperuslohko *L : tietueet) {
+        for (auto &k : RakennaRenkaat(L->alueList, TikePolitiikka(*L))) {
             k->SetMuutos(true);
             kuviot.push_back(T->AddKuvio(std::move(k)));
         }
@@ -593,14 +603,22 @@ void Tvl_tike_xml_form::Button2Click()
     if (Taso < 0)
         return;
     TTaso &T = *g_Tasot->Taso(Taso);
-    for (const Tperuslohko &L : peruslohkoList)
-        if (!naytetytTunnuksella(T, L.peruslohkotunnus).empty()) {
+    QSet<QString> tasolla;
+    for (const auto &K : T.Kuviot)
+        if (!K->GetHide())
+            tasolla.insert(K->kuvio_PL_tunnus_get());
+    // The records of each identifier, in list order.
+    QHash<QString, std::vector<const Tperuslohko *>> tietueet;
+    for (const Tperuslohko &L : peruslohkoList) {
+        if (tasolla.contains(L.peruslohkotunnus)) {
             Msg_XML_Lohko_Jo_Tasolla();
             return;
         }
+        tietueet[L.peruslohkotunnus].push_back(&L);
+    }
     int passivoidut = 0;
     std::vector<TKuvio *> uudet;
-    QStringList tehdyt;
+    QSet<QString> tehdyt;
     for (const Tperuslohko &L : peruslohkoList) {
         if (L.peruslohkonimi.contains(QLatin1String("(passivoitu)"))) {
             ++passivoidut;
@@ -608,8 +626,8 @@ void Tvl_tike_xml_form::Button2Click()
         }
         if (tehdyt.contains(L.peruslohkotunnus))
             continue; // built with the first record of its identifier
-        tehdyt << L.peruslohkotunnus;
-        for (TKuvio *k : Siirra_lohko(L.peruslohkotunnus, L.peruslohkonimi))
+        tehdyt.insert(L.peruslohkotunnus);
+        for (TKuvio *k : siirra(tietueet.value(L.peruslohkotunnus), L.peruslohkotunnus, L.peruslohkonimi))
             uudet.push_back(k);
     }
     if (passivoidut > 0)

@@ -110,6 +110,9 @@ public:
 
 private:
     bool varoitus();
+    // Siirra_lohko for the records given (all of one identifier, in list order).
+    std::vector<TKuvio *> siirra(const std::vector<const Tperuslohko *> &tietueet, const QString &tunnus,
+                                 const QString &nimi);
     std::unique_ptr<Ui::Tvl_tike_xml_form> ui;
 };
 
