@@ -355,7 +355,7 @@ TEST_F(HKLTest, FetchReplacesTheLayersParcelsAsOneUndoStep)
     QByteArray gml = kasvu("A", 0);
     gml.replace("</wfs:FeatureCollection>",
                 piirre(QStringLiteral("<mavi:PLTUNNUS>1234567890</mavi:PLTUNNUS><mavi:KLTUNNUS>B</mavi:KLTUNNUS>"),
-                       nelio(200, 0, 100), nelio(240, 40, 10))
+                       nelio(200, 0, 100), nelio(350, 0, 30)) // a second ring outside the first: two figures
                         .toUtf8() +
                     piirre(QStringLiteral("<mavi:PLTUNNUS>1234567890</mavi:PLTUNNUS><mavi:KLTUNNUS>B</mavi:KLTUNNUS>"),
                            nelio(500, 0, 50))
@@ -380,15 +380,15 @@ TEST_F(HKLTest, FetchReplacesTheLayersParcelsAsOneUndoStep)
                                  u"Nouda tarvittaessa hallinnon lohkotiedot ensin Sarkamoon.");
     EXPECT_EQ(KL->Data.Nimi, u"Kasvulohkot 2024 (Vipu 5.3.2025)");
     EXPECT_TRUE(vanha->GetHide());
-    // A and both figures of B (the second record of B too, each ring a figure), not C.
+    // A, both rings of the first record of B and the second record of B; not C.
     const std::vector<TKuvio *> uudet = naytetyt();
-    ASSERT_EQ(uudet.size(), 3u);
+    ASSERT_EQ(uudet.size(), 4u);
     QStringList linkit;
     for (TKuvio *k : uudet) {
         EXPECT_EQ(k->KuvioTyyppi, u"PERUSKASVU");
         linkit << k->KuvioLinkki;
     }
-    EXPECT_EQ(linkit, QStringList({"41", "42", "42"}));
+    EXPECT_EQ(linkit, QStringList({"41", "42", "42", "42"}));
     ASSERT_EQ(g_UndoStack.Count(), 1);
     g_UndoStack.Undo();
     EXPECT_FALSE(vanha->GetHide());
