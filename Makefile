@@ -1,7 +1,7 @@
 # Velmora Pro: `make run` builds and starts the program, `make test` builds with sanitizers and runs the tests.
 PKGS := cmake g++ make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
         clang fonts-liberation2 fonts-dejavu-core qt6-translations-l10n poppler-utils xvfb x11-utils \
-        qtkeychain-qt6-dev gpsbabel
+        qtkeychain-qt6-dev gpsbabel shapelib
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,4 +1,5 @@
 #include "exchange/vl_kar_luku.h"
+#include "exchange/vl_vl2_luku.h"
 
 #include "exchange/vl_tuonti.h"
 #include "model/vl_asetukset.h"
@@ -161,27 +162,6 @@ long double KAR_Luku(const QString &kentta)
     return std::isfinite(v) ? v : 0.0L;
 }
 
-TColor KAR_Vari_koodista(int32_t koodi)
-{
-    switch (koodi) {
-    case 1: return 0x800000;
-    case 2: return 0x008000;
-    case 3: return 0x808000;
-    case 4:
-    case 6: return 0x000080;
-    case 5: return 0x800080;
-    case 7:
-    case 8: return 0x808080;
-    case 9: return 0xFF0000;
-    case 10: return 0x00FF00;
-    case 11: return 0xFFFF00;
-    case 12: return 0x0000FF;
-    case 13: return 0xFF00FF;
-    case 14: return Suojakaista_Vari;
-    default: return 0;
-    }
-}
-
 bool K2V_Rivi(const QString &rivi, TK2VRivi &r)
 {
     if (rivi.startsWith(u'/'))
@@ -193,7 +173,7 @@ bool K2V_Rivi(const QString &rivi, TK2VRivi &r)
     r.Tyyppi = t.isDigit() ? t.digitValue() : 0;
     bool ok = false;
     const int vari = ilmanValeja(KAR_Sarakkeet(L, 18, 22)).toInt(&ok);
-    r.Vari = KAR_Vari_koodista(ok ? vari : 0);
+    r.Vari = Vari_koodista(ok ? vari : 0);
     r.Nimi = KAR_Sarakkeet(L, 24, 43).trimmed();
     return true;
 }

@@ -34,9 +34,7 @@ QString KAR_Sarakkeet(const QString &rivi, int eka, int vika);
 // A number field: blanks trimmed, a blank inside the field read as '0', then a decimal number
 // with a point; 0 when it is none.
 long double KAR_Luku(const QString &kentta);
-// The colour codes of the older formats (1 navy ... 13 fuchsia, 14 the program-wide colour,
-// any other black).
-TColor KAR_Vari_koodista(int32_t koodi);
+// The colour codes are the older formats' (Vari_koodista, exchange/vl_vl2_luku.h).
 
 // One line of a conversion file.
 struct TK2VRivi {

@@ -1,5 +1,7 @@
 #include "model/vl_taso.h"
 
+#include "model/vl_shapefile.h"
+
 #include "model/vl_asetukset.h"
 #include "model/vl_kasvulohkot.h"
 #include "model/vl_kuviot_PTLA.h"
@@ -521,182 +523,87 @@ void TTaso::PoistaTiiliMerkki() const
 
 // ---- Shapefile reader -----------------------------------------------------------------------
 
-namespace {
-class TTavut {
-public:
-    explicit TTavut(const QByteArray &b) : m_b(b) {}
-    qsizetype pos = 0;
-    qsizetype size() const { return m_b.size(); }
-    bool jaljella(qsizetype n) const { return n >= 0 && pos <= m_b.size() && m_b.size() - pos >= n; }
-    uint32_t le32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(uint8_t(m_b[pos + i])) << (8 * i);
-        pos += 4;
-        return v;
-    }
-    uint32_t be32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v = (v << 8) | uint8_t(m_b[pos + i]);
-        pos += 4;
-        return v;
-    }
-    uint16_t le16()
-    {
-        const uint16_t v = uint16_t(uint8_t(m_b[pos]) | (uint8_t(m_b[pos + 1]) << 8));
-        pos += 2;
-        return v;
-    }
-    double ledouble()
-    {
-        uint64_t v = 0;
-        for (int i = 0; i < 8; ++i)
-            v |= uint64_t(uint8_t(m_b[pos + i])) << (8 * i);
-        pos += 8;
-        double d;
-        static_assert(sizeof d == sizeof v);
-        std::memcpy(&d, &v, sizeof d);
-        return d;
-    }
-    QByteArray tavut(qsizetype n)
-    {
-        QByteArray r = m_b.mid(pos, n);
-        pos += n;
-        return r;
-    }
-    uint8_t tavu() { return uint8_t(m_b[pos++]); }
-
-private:
-    const QByteArray &m_b;
-};
-
-XYZ_Type shpPiste(TTavut &t)
-{
-    XYZ_Type p;
-    p.X = t.ledouble();
-    p.Y = t.ledouble();
-    return p;
-}
-} // namespace
-
 void TTaso::LueShape(const QByteArray &shp, const QByteArray &dbf, bool dbfOlemassa)
 {
     Shape.Data.clear();
-    TTavut d(dbf);
-    bool dbfOk = false;
-    if (dbfOlemassa && d.jaljella(32)) {
-        d.pos = 8;
-        const int h = d.le16();
-        d.pos = 32;
-        if (h > 63) {
-            const int n = h / 32 - 1;
-            for (int i = 0; i < n && d.jaljella(32); ++i) {
-                const QByteArray kuvaus = d.tavut(32);
-                QString nimi(11, QLatin1Char(' '));
-                for (int c = 0; c < 10; ++c)
-                    if (kuvaus[c] != 0)
-                        nimi[c] = vl::fromCp1252(kuvaus.constData() + c, 1).at(0);
-                TDBF_table f;
-                f.nimi = nimi;
-                f.tyyppi = uint8_t(kuvaus[11]);
-                f.koko = uint8_t(kuvaus[16]);
-                f.desim = uint8_t(kuvaus[17]);
-                Shape.Data.push_back(f);
-            }
+    TDbfLukija d(dbf);
+    bool dbfOk = dbfOlemassa && d.Kelvollinen();
+    if (dbfOk) {
+        for (const TDbfKentta &k : d.Kentat) {
+            // The name's first 10 bytes in a field of 11 blanks; zero bytes stay blank.
+            QString nimi(11, QLatin1Char(' '));
+            for (int c = 0; c < 10; ++c)
+                if (k.Nimi[c] != 0)
+                    nimi[c] = vl::fromCp1252(k.Nimi.constData() + c, 1).at(0);
+            TDBF_table f;
+            f.nimi = nimi;
+            f.tyyppi = k.Tyyppi;
+            f.koko = k.Koko;
+            f.desim = k.Desim;
+            Shape.Data.push_back(f);
         }
-        // The records begin at the header length, whatever lies between.
-        d.pos = std::max<qsizetype>(h, 33);
-        dbfOk = true;
     }
 
     ClearPoints();
-    TTavut s(shp);
-    if (!s.jaljella(100))
+    TShapeLukija s(shp);
+    if (!s.Kelvollinen())
         return;
-    s.pos = 32;
-    Shape.ShapeType = int32_t(s.le32());
-    s.pos = 100;
-    while (s.jaljella(8)) {
-        const qsizetype alku = s.pos;
-        s.be32(); // record number
-        const qint64 pituus = qint64(s.be32()) * 2;
-        const qsizetype loppu = alku + 8 + qsizetype(pituus);
-        if (pituus < 4 || !s.jaljella(pituus))
-            break; // a cut-off record ends the file
-        const int32_t tyyppi = int32_t(s.le32());
-        std::vector<TKuvio *> uudet;
-        const qint64 sisalto = pituus - 4;
-        if (tyyppi == 1 && sisalto >= 16) {
-            auto k = std::make_unique<TKuvio>();
-            k->ID = 1;
-            k->KuvioTyyppi = QStringLiteral("PISTE");
-            k->KuvioTunnus = QStringLiteral("Piste");
+    Shape.ShapeType = s.Otsikko().ShapeType;
+    auto uusi = [](const char *tyyppi, const char *tunnus) {
+        auto k = std::make_unique<TKuvio>();
+        k->ID = 1;
+        k->KuvioTyyppi = QString::fromLatin1(tyyppi);
+        k->KuvioTunnus = QString::fromLatin1(tunnus);
+        return k;
+    };
+    auto piste = [](const TShapePiste &p) {
+        XYZ_Type x;
+        x.X = p.X;
+        x.Y = p.Y;
+        return x;
+    };
+    TShapeTietue r;
+    QList<QByteArray> arvot;
+    while (s.Seuraava(r)) {
+        TKuvio *viimeinen = nullptr;
+        if (r.Geometria && r.ShapeType == Shape_Point) {
+            auto k = uusi("PISTE", "Piste");
             auto *p = k->AddNew<TPointData>();
             p->Param.Color = TColor(Asetus_Oletus_Vari);
-            p->Param.XYZ = shpPiste(s);
+            p->Param.XYZ = piste(r.Pisteet.front());
             p->type_set(Asetus_Oletus_Pistetyyppi);
-            uudet.push_back(AddKuvio(std::move(k)));
-        } else if ((tyyppi == 3 || tyyppi == 5) && sisalto >= 40) {
-            s.pos += 32; // box
-            const uint32_t osat = s.le32();
-            const uint32_t pisteet = s.le32();
-            // Both counts are checked against the record's own bytes before anything is taken.
-            const qint64 tarve = 40 + qint64(osat) * 4 + qint64(pisteet) * 16;
-            if (tarve <= sisalto) {
-                std::vector<uint32_t> alut(osat);
-                for (auto &a : alut)
-                    a = s.le32();
-                TXYZLista kaikki(pisteet);
-                for (auto &p : kaikki)
-                    p = shpPiste(s);
-                if (tyyppi == 3) {
-                    auto k = std::make_unique<TKuvio>();
-                    k->ID = 1;
-                    k->KuvioTyyppi = QStringLiteral("VIIVA");
-                    k->KuvioTunnus = QStringLiteral("Viiva");
-                    auto *v = k->AddNew<TPolyLineData>();
-                    v->Param.Color = TColor(Asetus_Oletus_Vari);
-                    v->type_set(Asetus_Oletus_Viivatyyppi);
-                    v->PointList = std::move(kaikki);
-                    uudet.push_back(AddKuvio(std::move(k)));
-                } else {
-                    for (uint32_t i = 0; i < osat; ++i) {
-                        const uint32_t a = std::min(alut[i], pisteet);
-                        uint32_t b = i + 1 < osat ? alut[i + 1] : pisteet;
-                        b = std::min(std::max(b, a), pisteet);
-                        if (b <= a)
-                            continue; // a ring without points of its own
-                        auto k = std::make_unique<TKuvio>();
-                        k->ID = 1;
-                        k->KuvioTyyppi = QStringLiteral("ALUE");
-                        k->KuvioTunnus = QStringLiteral("Alue");
-                        auto *ad = k->AddNew<TAreaData>();
-                        ad->type_set(Asetus_Oletus_Rasteri);
-                        ad->Param.Color = TColor(Asetus_Oletus_Vari);
-                        ad->PointList.assign(kaikki.begin() + a, kaikki.begin() + b);
-                        uudet.push_back(AddKuvio(std::move(k)));
-                    }
-                }
+            viimeinen = AddKuvio(std::move(k));
+        } else if (r.Geometria && r.ShapeType == Shape_PolyLine) {
+            auto k = uusi("VIIVA", "Viiva");
+            auto *v = k->AddNew<TPolyLineData>();
+            v->Param.Color = TColor(Asetus_Oletus_Vari);
+            v->type_set(Asetus_Oletus_Viivatyyppi);
+            v->PointList.reserve(r.Pisteet.size());
+            for (const TShapePiste &p : r.Pisteet)
+                v->PointList.push_back(piste(p));
+            viimeinen = AddKuvio(std::move(k));
+        } else if (r.Geometria && r.ShapeType == Shape_Polygon) {
+            for (size_t i = 0; i < r.Osat.size(); ++i) {
+                size_t a = 0, b = 0;
+                if (!r.OsanRaja(i, a, b))
+                    continue; // a ring without points of its own
+                auto k = uusi("ALUE", "Alue");
+                auto *ad = k->AddNew<TAreaData>();
+                ad->type_set(Asetus_Oletus_Rasteri);
+                ad->Param.Color = TColor(Asetus_Oletus_Vari);
+                ad->PointList.reserve(b - a);
+                for (size_t j = a; j < b; ++j)
+                    ad->PointList.push_back(piste(r.Pisteet[j]));
+                viimeinen = AddKuvio(std::move(k));
             }
         }
-        s.pos = loppu; // unknown and null records are skipped by their length
-
-        if (dbfOk) {
-            if (!d.jaljella(1)) {
-                dbfOk = false;
-            } else {
-                d.tavu(); // deletion flag
-                for (const TDBF_table &f : Shape.Data) {
-                    const qsizetype n = std::min<qsizetype>(f.koko, d.size() - d.pos);
-                    const QString arvo = vl::fromCp1252(d.tavut(n));
-                    if (!uudet.empty())
-                        uudet.back()->ShapeData << arvo;
-                }
-            }
-        }
+        // One attribute record per main-file record, to the figure it made last.
+        uint8_t poisto = 0;
+        if (dbfOk && !d.Seuraava(poisto, arvot))
+            dbfOk = false;
+        if (dbfOk && viimeinen)
+            for (const QByteArray &a : arvot)
+                viimeinen->ShapeData << vl::fromCp1252(a);
     }
 }
 
@@ -787,9 +694,10 @@ void TTaso::PMK_to_MK(TCanvas *C) { ::PMK_to_MK(*this, C); }
 
 bool TTaso::Talleta_shape_file()
 {
-    if (!TasoYlos().Talleta_shape_file(*this, Shape.ShapeType)) {
+    QString tied, syy;
+    if (!TasoYlos().Talleta_shape_file(*this, Shape.ShapeType, tied, syy)) {
         // Nothing was written (no writer, or it failed): the edits stay marked as unsaved.
-        VL_KirjoitusVirhe(PaikallinenTied(), QString());
+        VL_KirjoitusVirhe(tied.isEmpty() ? PaikallinenTied() : tied, syy);
         return false;
     }
     if (Data.Tyyppi == Taso_SHP)

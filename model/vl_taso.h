@@ -146,8 +146,9 @@ public:
     virtual bool LisaaPLSivuNakyy() const { return false; }
     virtual bool LisaaMRSivuNakyy() const { return false; }
     // Writes the layer as a shapefile of the given shape type (1, 3, 5, other = all three);
-    // false when nothing could be written (the layer then tells the user).
-    virtual bool Talleta_shape_file(TTaso &Taso, int32_t ShapeType) { return false; }
+    // false when a file could not be written, with its name and the reason when known (the
+    // layer then tells the user). An export folder that does not exist writes nothing: true.
+    virtual bool Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy) { return false; }
     // Leaves edit mode in the main window: the tool pages of the edit kinds hidden, the general
     // pages shown, the zoom page selected.
     virtual void TalletusSivut() {}

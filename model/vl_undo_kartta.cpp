@@ -245,7 +245,8 @@ void TKarttaEditUndoItem::apply(const XYZ_Type &from, const XYZ_Type &to, bool u
     }
     case udOsaEdit:
     case udPLEdit_piste:
-        if (o && selectVertex(o, edit_point)) {
+        // A point part has its one point and no vertex to select.
+        if (o && (o->AsPointData() || selectVertex(o, edit_point))) {
             o->point_set(to);
             TK->SetMuutos(true);
         }

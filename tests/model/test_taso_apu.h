@@ -37,7 +37,7 @@ public:
     bool KuvaKokoNappiAlhaalla() const override { return KuvaNappi; }
     bool LisaaPLSivuNakyy() const override { return PLSivu; }
     bool LisaaMRSivuNakyy() const override { return MRSivu; }
-    bool Talleta_shape_file(TTaso &t, int32_t st) override
+    bool Talleta_shape_file(TTaso &t, int32_t st, QString &, QString &) override
     {
         Kutsut << QStringLiteral("shape %1 %2").arg(t.Data.Nimi).arg(st);
         return ShapeTulos;

@@ -21,9 +21,12 @@
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
 #include "link/vl_wfs.h"
+#include "exchange/vl_shape.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_komennot.h"
 #include "ui/window/vl_linkki_ikkuna.h"
 #include "ui/tools/vl_karttapaaikkuna.h"
+#include "ui/tools/vl_muokkaustyokalut.h"
 #include "ui/tools/vl_piirtotyokalut.h"
 #include "exchange/vl_vunoFrm.h"
 #include "exchange/vl_wms.h"
@@ -76,7 +79,7 @@ void resetGlobals()
     KarttaToiminnot = TKarttaToiminnot();
     Muodostettu_Alue.clear();
     Muodostettu_Alue_Lkm = 0;
-    YN_Kumiviiva = false;
+    TAsetaEtaisyysTool::Matka.clear();
     vl::ResetBeepCount();
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
@@ -87,7 +90,10 @@ void resetGlobals()
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
     KarttaKansioValinta = nullptr;
+    ResetShapeAsetukset();
     TasojenHallinta = nullptr;
+    IkkunaKomennot = {};
+    OhjeenAvaaja = nullptr;
     KuvatasonOminaisuudet = nullptr;
     PL_Tunnus_Piste = XYZ_Type{};
     YN_WMS_Capabilities = false;

@@ -509,10 +509,9 @@ TEST_F(KarttaOhjausTest, PressTableListsItsMissingRowsAndRunsAFilledCommand)
     for (int i = 1; i <= 46; ++i)
         odotetut.push_back(i);
     EXPECT_EQ(numerot, odotetut);
-    EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>({2, 3}));
+    EXPECT_EQ(g_Kartta->PuuttuvatPainallukset(), QList<int>());
     // The view's hooks into other modules that nobody fills yet.
-    EXPECT_EQ(g_Kartta->PuuttuvatKomennot(),
-              QStringList({QStringLiteral("KasvuData_tiedot"), QStringLiteral("ShapeTiedot")}));
+    EXPECT_EQ(g_Kartta->PuuttuvatKomennot(), QStringList());
 
     struct Tapaus {
         int rivi;

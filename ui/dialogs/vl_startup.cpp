@@ -1,5 +1,6 @@
 #include "ui/dialogs/vl_startup.h"
 
+#include "exchange/vl_shape.h"
 #include "exchange/vl_vunoFrm.h"
 #include "exchange/vl_wms_tunnus.h"
 #include "model/vl_asetukset.h"
@@ -230,6 +231,8 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_WMS_User = S("Setup", "WMS_User", QString());
     Asetus_VunoAccessArgument = S("Setup", "VunoAccessArgument", QStringLiteral("jyx"));
     Asetus_VunoHakemisto = S("Setup", "VunoHakemisto", QStringLiteral("c:\\vn\\exe"));
+    Asetus_Shape_Kansio = S("Setup", "ShapeHakemisto", QStringLiteral("c:\\X\\tmp\\shape\\"));
+    Asetus_Shapetesti_Kansio = S("Setup", "ShapeTestiHakemisto", QStringLiteral("c:\\tmp\\shapetest\\test\\"));
     YN_Karttaikkuna_Auki = true;
     YN_Tasoikkuna_Auki = true;
     YN_Tike_XML = true;

@@ -131,8 +131,6 @@ public:
     virtual TCanvas &Canvas() = 0;
     // How many times the map has been rendered (a tool's marks drawn before are gone).
     virtual uint64_t RenderLaskuri() const = 0;
-    virtual bool onko_piirretty() const = 0;
-    virtual void reset_piirretty() {}
     // A queued re-render of the map.
     virtual void Invalidate() {}
     // Every tool-page button released.

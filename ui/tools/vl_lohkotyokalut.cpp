@@ -27,19 +27,6 @@ using namespace vl_tyokalu;
 
 namespace {
 
-// The identifier tools' rubber line from o to the mouse: the one before is wiped with the
-// not-XOR pen (unless a render has wiped it already), then the new one drawn.
-void kumiviiva(TCanvas &C, QPoint o, QPoint &moveP, QPoint AP)
-{
-    C.Pen.Mode = pmNotXor;
-    if (YN_Kumiviiva)
-        viiva(C, o, moveP);
-    YN_Kumiviiva = true;
-    moveP = AP;
-    viiva(C, o, moveP);
-    C.Pen.Mode = pmCopy;
-}
-
 IKarttaPaaikkuna *ikkuna() { return KarttaPaaikkuna(); }
 
 void tyhjennaOhje()
@@ -54,22 +41,6 @@ TPerusKasvuLohko *valittuGraafi(TKuvio *k)
     TCData *o = k ? k->o_edit_get() : nullptr;
     return o ? o->AsPerusKasvuLohko() : nullptr;
 }
-
-// A rubber line drawn with the not-XOR pen; a render since it was drawn has wiped it already.
-struct Kumi {
-    static void pyyhi(TCanvas &C, bool &naytetty, uint64_t render, QPoint a, QPoint b)
-    {
-        if (naytetty && render == renderLaskuri())
-            viiva(C, a, b);
-        naytetty = false;
-    }
-    static void piirra(TCanvas &C, bool &naytetty, uint64_t &render, QPoint a, QPoint b)
-    {
-        viiva(C, a, b);
-        naytetty = true;
-        render = renderLaskuri();
-    }
-};
 
 // The sibling's area against ours: a beep and the comparison message when they differ.
 void vertaaAlat(const IDDELinkki &l)
@@ -150,7 +121,6 @@ void TLisaaPKLTool::UnSet_Kuvio()
 
 TToolEvent TLisaaPKLTool::MouseDown(TCanvas &C, QPoint AP)
 {
-    resetPiirretty();
     if (!TK)
         return teNone;
     XYZ_Type H;
@@ -160,7 +130,7 @@ TToolEvent TLisaaPKLTool::MouseDown(TCanvas &C, QPoint AP)
         Origo = AP;
         MoveP = AP;
         XYZ_Origo = karttaPiste(AP);
-        m_kumi = false;
+        m_kumi.Unohda();
         if (!G)
             return teNone;
         if (osu == osui_Pisteeseen) {
@@ -198,7 +168,7 @@ TToolEvent TLisaaPKLTool::MouseDown(TCanvas &C, QPoint AP)
     }
     Origo = AP;
     MoveP = AP;
-    m_kumi = false;
+    m_kumi.Unohda();
     XYZ_Origo = karttaPiste(AP);
     if (esc_peru_o)
         esc_peru_o->AddPiste(XYZ_Origo, 2);
@@ -209,16 +179,9 @@ TToolEvent TLisaaPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (!Active)
         return teNone;
-    C.Pen.Mode = pmNotXor;
-    const QPoint o = pikseli(XYZ_Origo);
-    if (o != Origo) { // the view changed: the old band went with the repaint
-        m_kumi = false;
-        Origo = o;
-    }
-    Kumi::pyyhi(C, m_kumi, m_kumiRender, Origo, MoveP);
+    Origo = pikseli(XYZ_Origo); // follows a view change
     MoveP = AP;
-    Kumi::piirra(C, m_kumi, m_kumiRender, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
+    m_kumi.Viiva(C, Origo, MoveP);
     return teNone;
 }
 
@@ -246,6 +209,7 @@ void TPLTunnusPKLTool::UnSet_Kuvio()
 TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C;
+    m_kumi.Unohda();
     TAreaData *A = nullptr;
     if (!TK || !TK->GetPL(A) || !A)
         return teNone;
@@ -309,8 +273,10 @@ TToolEvent TPLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 
 TToolEvent TPLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
-    if (Active)
-        kumiviiva(C, Origo, MoveP, AP);
+    if (Active) {
+        MoveP = AP;
+        m_kumi.Viiva(C, Origo, MoveP);
+    }
     return teNone;
 }
 
@@ -320,6 +286,7 @@ TToolEvent TPLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C;
+    m_kumi.Unohda();
     Origo = AP;
     MoveP = AP;
     TPerusKasvuLohko *G = nullptr;
@@ -370,8 +337,10 @@ TToolEvent TKLTunnusPKLTool::MouseDown(TCanvas &C, QPoint AP)
 
 TToolEvent TKLTunnusPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
-    if (Active)
-        kumiviiva(C, Origo, MoveP, AP);
+    if (Active) {
+        MoveP = AP;
+        m_kumi.Viiva(C, Origo, MoveP);
+    }
     return teNone;
 }
 
@@ -440,7 +409,7 @@ TToolEvent TEditPKLTool::MouseDown(TCanvas &C, QPoint AP)
     MoveP = AP;
     m_G = nullptr;
     m_tunnusKuva = false;
-    m_kumi = false;
+    m_kumi.Unohda();
     Active = false;
     TPerusKasvuLohko *G = nullptr;
     if (!TK || !TK->GetPKL(G) || !G)
@@ -490,11 +459,8 @@ TToolEvent TEditPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (Active && TK) {
         if (YN_PerusKasvuPiste) {
-            C.Pen.Mode = pmNotXor;
-            Kumi::pyyhi(C, m_kumi, m_kumiRender, Origo, MoveP);
             MoveP = AP;
-            Kumi::piirra(C, m_kumi, m_kumiRender, Origo, MoveP);
-            C.Pen.Mode = pmCopy;
+            m_kumi.Viiva(C, Origo, MoveP);
         } else {
             TK->o_point_cp_move(C, AP);
         }
@@ -517,9 +483,7 @@ TToolEvent TEditPKLTool::MouseUp(TCanvas &C, QPoint AP)
     }
     TToolEvent tulos = teNone;
     if (YN_PerusKasvuPiste) {
-        C.Pen.Mode = pmNotXor;
-        Kumi::pyyhi(C, m_kumi, m_kumiRender, Origo, MoveP);
-        C.Pen.Mode = pmCopy;
+        m_kumi.Pyyhi(C);
         XYZ_Type H;
         const TOsuiko osu = TK->o_find(AP, H);
         TPerusKasvuLohko *g = valittuGraafi(TK);
@@ -654,7 +618,7 @@ TToolEvent TSuojakaistaTool::MouseDown(TCanvas &C, QPoint AP)
         alkuP_asetettu = false;
         Origo = AP;
         MoveP = AP;
-        m_kumi = false;
+        m_kumi.Unohda();
         Active = true;
         return teNone;
     }
@@ -671,7 +635,7 @@ TToolEvent TSuojakaistaTool::MouseDown(TCanvas &C, QPoint AP)
     }
     Origo = AP;
     MoveP = AP;
-    m_kumi = false;
+    m_kumi.Unohda();
     YNalkuviiva = false;
     PisteList.push_back(AP);
     if (!YN_kuvio) {
@@ -693,22 +657,13 @@ TToolEvent TSuojakaistaTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (!Active)
         return teNone;
-    C.Pen.Mode = pmNotXor;
-    const bool voimassa = m_kumi && m_kumiRender == renderLaskuri();
-    if (voimassa) {
-        viiva(C, Origo, MoveP);
-        if (YNalkuviiva)
-            viiva(C, alkuP, MoveP);
-    }
     MoveP = AP;
-    viiva(C, Origo, MoveP);
     if (YNtmpAlkuViiva && alkuP_asetettu) {
         YNalkuviiva = true;
-        viiva(C, alkuP, MoveP);
+        m_kumi.Viivat(C, {{Origo, MoveP}, {alkuP, MoveP}});
+    } else {
+        m_kumi.Viiva(C, Origo, MoveP);
     }
-    m_kumi = true;
-    m_kumiRender = renderLaskuri();
-    C.Pen.Mode = pmCopy;
     return teNone;
 }
 

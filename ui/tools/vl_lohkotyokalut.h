@@ -47,8 +47,7 @@ public:
     void Esc_peru() override;
 
 private:
-    bool m_kumi = false;
-    uint64_t m_kumiRender = 0;
+    TKumiviiva m_kumi;
 };
 
 // A base parcel's (Tyyppi 1) or forest edge's (2) identifier: from the sibling program with the
@@ -65,6 +64,9 @@ public:
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
     void DrawEnd() override { Active = false; }
+
+private:
+    TKumiviiva m_kumi;
 };
 
 // A growth parcel's (Tyyppi 1) or compartment's (2) identifier at the click.
@@ -77,6 +79,9 @@ public:
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
     void DrawEnd() override { Active = false; }
+
+private:
+    TKumiviiva m_kumi;
 };
 
 // Removes the growth line under the press with the lines it leaves dangling.
@@ -109,8 +114,7 @@ public:
 private:
     TPerusKasvuLohko *m_G = nullptr; // the graph this press took a snapshot of
     bool m_tunnusKuva = false;       // the snapshot is of the identifiers
-    bool m_kumi = false;
-    uint64_t m_kumiRender = 0;
+    TKumiviiva m_kumi;
 };
 
 // Drags a vertex, an edge (a vertex is inserted), the identifier point, its text or leader of a
@@ -149,8 +153,7 @@ public:
     void DrawEnd() override;
 
 private:
-    bool m_kumi = false;
-    uint64_t m_kumiRender = 0;
+    TKumiviiva m_kumi;
 };
 class TLisaaSKTool : public TSuojakaistaTool {
 public:

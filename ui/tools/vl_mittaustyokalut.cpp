@@ -89,14 +89,12 @@ void TPituusTool::naytaArvo() { NaytaTulos(Teksti(std::fabs(Summa + pituus(XYZ_1
 
 TToolEvent TPituusTool::MouseDown(TCanvas &C, QPoint AP)
 {
-    (void)C;
     const XYZ_Type p = KlikattuPiste(AP);
     if (!Active) {
         ind = -1;
         list.clear();
         Summa = re = 0;
         Active = true;
-        YN = true;
     } else {
         XYZ_2 = p;
         re = pituus(XYZ_1, XYZ_2);
@@ -104,16 +102,24 @@ TToolEvent TPituusTool::MouseDown(TCanvas &C, QPoint AP)
     }
     XYZ_1 = XYZ_2 = p;
     LisaaPiste(XYZ_1);
+    Kiinnita(C);
     return teNone;
+}
+
+void TMittausPohja::KarttaPiirretty(TCanvas &C)
+{
+    m_kumi.Unohda();
+    PiirraKiinteat(C, false);
+}
+
+void TMittausPohja::Kiinnita(TCanvas &C)
+{
+    m_kumi.Pyyhi(C);
+    PiirraKiinteat(C, false);
 }
 
 bool TMittausPohja::SiirtoAlussa(TCanvas &C, QPoint AP)
 {
-    if (AP == QPoint(0, 0)) { // after a repaint: the rubber line is gone, the fixed lines come back
-        YN = false;
-        PiirraKiinteat(C, false);
-        return true;
-    }
     C.Pen.Mode = pmNotXor;
     if (Active)
         return false;
@@ -133,14 +139,10 @@ TToolEvent TPituusTool::MouseMove(TCanvas &C, QPoint AP)
     XYZ_Type xyz;
     QPoint xy;
     Origo = pikseli(XYZ_1);
-    MoveP = pikseli(XYZ_2);
-    if (YN)
-        viiva(C, Origo, MoveP);
-    YN = true;
     const TOsuiko osu = Magneetti(AP, xyz, xy);
     XYZ_2 = xyz;
     MoveP = xy;
-    viiva(C, Origo, MoveP);
+    m_kumi.Viiva(C, Origo, MoveP);
     Piirra_Merkki(C, MoveP, osu);
     C.Pen.Mode = pmCopy;
     PiirraKiinteat(C, false);
@@ -178,9 +180,10 @@ double TAlaTool::t(const XYZ_Type &A, const XYZ_Type &B, const XYZ_Type &C)
 
 void TAlaTool::kumiviivat(TCanvas &C)
 {
-    viiva(C, Origo, MoveP);
-    if (!YNalku)
-        viiva(C, AlkuP, MoveP);
+    if (YNalku)
+        m_kumi.Viiva(C, Origo, MoveP);
+    else
+        m_kumi.Viivat(C, {{Origo, MoveP}, {AlkuP, MoveP}});
 }
 
 TToolEvent TAlaTool::MouseDown(TCanvas &C, QPoint AP)
@@ -195,19 +198,14 @@ TToolEvent TAlaTool::MouseDown(TCanvas &C, QPoint AP)
         list.clear();
         LisaaPiste(XYZ_0);
     } else {
-        if (YNalku) {
-            C.Pen.Mode = pmNotXor;
-            viiva(C, Origo, MoveP);
-            C.Pen.Mode = pmCopy;
-            YNalku = false;
-        }
+        YNalku = false;
         XYZ_2 = p;
         re = t(XYZ_0, XYZ_1, XYZ_2);
         Summa += re / 10000;
         LisaaPiste(XYZ_2);
     }
-    YN = true;
     XYZ_1 = XYZ_2 = p;
+    Kiinnita(C);
     return teNone;
 }
 
@@ -219,15 +217,11 @@ TToolEvent TAlaTool::MouseMove(TCanvas &C, QPoint AP)
     QPoint xy;
     AlkuP = pikseli(XYZ_0);
     Origo = pikseli(XYZ_1);
-    MoveP = pikseli(XYZ_2);
-    if (YN)
-        kumiviivat(C);
     const TOsuiko osu = Magneetti(AP, xyz, xy);
     XYZ_2 = xyz;
     MoveP = xy;
     kumiviivat(C);
     Piirra_Merkki(C, MoveP, osu);
-    YN = true;
     C.Pen.Mode = pmCopy;
     PiirraKiinteat(C, false);
     NaytaTulos(Teksti(std::fabs(t(XYZ_0, XYZ_1, XYZ_2) / 10000 + Summa)));

@@ -12,12 +12,13 @@ class TMittausPohja : public TMagneettiTool {
 public:
     double Summa = 0;
     double re = 0;
-    bool YN = false;
     XYZ_Type XYZ_1, XYZ_2;
     int ind = -1;
     std::vector<XYZ_Type> list; // the clicked points; list[ind] is the last
 
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override { (void)C, (void)AP; return teNone; }
+    // After a render the rubber line is gone and the fixed lines come back.
+    void KarttaPiirretty(TCanvas &C) override;
 
 protected:
     // The snapped point of a click (beep when it snapped).
@@ -26,10 +27,13 @@ protected:
     // The fixed polyline list[0] .. list[ind] in copy mode with a 1-pixel fuchsia pen; suljettu
     // closes it back to list[0].
     void PiirraKiinteat(TCanvas &C, bool suljettu);
-    // The part of a mouse move that is the same for both tools: after a repaint (AP at the
-    // origin) the fixed lines come back; before the first click the snap marker follows the
-    // mouse. True when the move is done with that; otherwise the pen is left in not-XOR mode.
+    // The part of a mouse move that is the same for both tools: before the first click the
+    // snap marker follows the mouse. True when the move is done with that; otherwise the pen
+    // is left in not-XOR mode.
     bool SiirtoAlussa(TCanvas &C, QPoint AP);
+    // Erases the rubber line and draws the fixed lines (a click fixed the last point).
+    void Kiinnita(TCanvas &C);
+    TKumiviiva m_kumi;
     // Mitta, and with a narrow left panel Status_Mitta, show the text.
     static void NaytaTulos(const QString &teksti);
 };

@@ -27,8 +27,6 @@ namespace {
 
 constexpr TColor Sininen = 0xFF0000;
 
-bool onkoPiirretty() { return KarttaNakyma() && KarttaNakyma()->onko_piirretty(); }
-
 QWidget *ikkuna() { return KarttaPaaikkuna() ? KarttaPaaikkuna()->Lomake() : nullptr; }
 
 void statusMitta(const QString &teksti)
@@ -138,17 +136,12 @@ TToolEvent TDrawViivaPohja::MouseMove(TCanvas &C, QPoint AP)
         C.Pen.Mode = pmCopy;
         return teNone;
     }
-    const QPoint o = pikseli(XYZ_Origo);
-    if (o != Origo)
-        Origo = o; // the view changed: the old rubber line went with the repaint
-    else if (!onkoPiirretty())
-        viiva(C, Origo, MoveP);
-    resetPiirretty();
+    Origo = pikseli(XYZ_Origo); // follows a view change
     XYZ_Type xyz;
     QPoint xy;
     const TOsuiko osu = Kohdista(AP, xyz, xy);
     MoveP = xy;
-    viiva(C, Origo, MoveP);
+    m_kumi.Viiva(C, Origo, MoveP);
     Piirra_Merkki(C, MoveP, osu);
     C.Pen.Mode = pmCopy;
     statusMitta(QStringLiteral("Etäisyys: ") + vl::formatFixed(etaisyys(karttaPiste(Origo), karttaPiste(MoveP)), 2) +
@@ -162,13 +155,11 @@ void TDrawViivaPohja::LisaaKulma(TCanvas &C, QPoint AP, bool ensimmainen)
     QPoint xy;
     if (Kohdista(AP, xyz, xy) != osui_Ohi)
         vl::Beep();
-    // The rubber line ends where the vertex goes, also when no move came before the click.
-    if (!ensimmainen && xy != MoveP && !onkoPiirretty() && pikseli(XYZ_Origo) == Origo) {
-        C.Pen.Mode = pmNotXor;
-        viiva(C, Origo, MoveP);
-        viiva(C, Origo, xy);
-        C.Pen.Mode = pmCopy;
-    }
+    // The rubber line ends where the vertex goes, also when no move came before the click; it
+    // stays as the new edge.
+    if (!ensimmainen && xy != MoveP && m_kumi.Naytetty() && pikseli(XYZ_Origo) == Origo)
+        m_kumi.Viiva(C, Origo, xy);
+    m_kumi.Unohda();
     MoveP = xy;
     Origo = MoveP;
     XYZ_Origo = xyz;
@@ -210,7 +201,6 @@ bool TDrawAreaTool::Aloita()
 TToolEvent TDrawPolyLineTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C, (void)AP;
-    resetPiirretty();
     return teNone;
 }
 
@@ -253,7 +243,6 @@ void TDrawPolyLineTool::Esc_peru()
 
 TToolEvent TDrawPLTool::MouseDown(TCanvas &C, QPoint AP)
 {
-    resetPiirretty();
     if (!Active) {
         TKuvio *k = UusiKuvio(Tyyppi == 2 ? QStringLiteral("METSÄREUNA") : QStringLiteral("PERUSLOHKO"));
         if (!k)
@@ -342,7 +331,7 @@ void TDraw_Hae_PLTool::piirraAita(TCanvas &C)
 TToolEvent TDraw_Hae_PLTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C;
-    resetPiirretty();
+    m_kumi.Unohda();
     Origo = AP;
     MoveP = AP;
     XYZ_Origo = karttaPiste(AP);
@@ -357,20 +346,14 @@ TToolEvent TDraw_Hae_PLTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (!Active)
         return teNone;
-    C.Pen.Mode = pmNotXor;
-    const QPoint o = pikseli(XYZ_Origo);
-    if (o != Origo) {
-        Origo = o;
+    Origo = pikseli(XYZ_Origo); // follows a view change
+    if (m_kumi.Renderoity()) { // a render wiped the fence as well
+        C.Pen.Mode = pmNotXor;
         piirraAita(C);
-    } else if (onkoPiirretty()) {
-        piirraAita(C);
-    } else {
-        viiva(C, Origo, MoveP);
+        C.Pen.Mode = pmCopy;
     }
-    resetPiirretty();
     MoveP = AP;
-    viiva(C, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
+    m_kumi.Viiva(C, Origo, MoveP);
     return teNone;
 }
 
@@ -394,7 +377,7 @@ TToolEvent TDraw_Hae_PLTool::MouseUp(TCanvas &C, QPoint AP)
 TToolEvent TDrawPKLTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C;
-    resetPiirretty();
+    m_kumi.Unohda();
     Origo = AP;
     MoveP = AP;
     XYZ_Origo = karttaPiste(AP);
@@ -414,16 +397,9 @@ TToolEvent TDrawPKLTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (!Active)
         return teNone;
-    C.Pen.Mode = pmNotXor;
-    const QPoint o = pikseli(XYZ_Origo);
-    if (o != Origo)
-        Origo = o;
-    else if (!onkoPiirretty())
-        viiva(C, Origo, MoveP);
-    resetPiirretty();
+    Origo = pikseli(XYZ_Origo); // follows a view change
     MoveP = AP;
-    viiva(C, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
+    m_kumi.Viiva(C, Origo, MoveP);
     return teNone;
 }
 

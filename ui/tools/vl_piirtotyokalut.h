@@ -68,6 +68,7 @@ protected:
     virtual TCData *Osa() const = 0;
     // The undo item of the construction has been submitted.
     bool m_valmis = true;
+    TKumiviiva m_kumi;
 };
 
 class TDrawPolyLineTool : public TDrawViivaPohja {
@@ -124,6 +125,7 @@ public:
 
 private:
     void piirraAita(TCanvas &C);
+    TKumiviiva m_kumi;
 };
 
 // Growth-parcel lines ("PERUSKASVU"), a test tool of a hidden button.
@@ -137,6 +139,7 @@ public:
 
 private:
     TPerusKasvuLohko *m_osa = nullptr;
+    TKumiviiva m_kumi;
 };
 
 // Puts the drawing tools into the switchboard.

@@ -23,7 +23,6 @@ int g_beeps = 0;
 
 std::vector<QPoint> Muodostettu_Alue;
 int32_t Muodostettu_Alue_Lkm = 0;
-bool YN_Kumiviiva = false;
 
 namespace vl_tyokalu {
 
@@ -38,15 +37,56 @@ void viiva(TCanvas &C, QPoint a, QPoint b)
 
 uint64_t renderLaskuri() { return KarttaNakyma() ? KarttaNakyma()->RenderLaskuri() : 0; }
 
-void resetPiirretty()
-{
-    if (IKarttaNakyma *n = KarttaNakyma())
-        n->reset_piirretty();
-}
-
 } // namespace vl_tyokalu
 
-using vl_tyokalu::viiva;
+// ---------------------------------------------------------------------------------------------
+// TKumiviiva
+
+void TKumiviiva::piirra(TCanvas &C) const
+{
+    const TColor vari = C.Pen.Color;
+    const int leveys = C.Pen.Width;
+    C.Pen.Color = m_vari;
+    C.Pen.Width = m_leveys;
+    C.Pen.Mode = pmNotXor;
+    for (const Jana &j : m_janat) {
+        C.MoveTo(j.a);
+        C.LineTo(j.b);
+    }
+    C.Pen.Color = vari;
+    C.Pen.Width = leveys;
+}
+
+bool TKumiviiva::Naytetty() const { return !m_janat.empty() && !Renderoity(); }
+bool TKumiviiva::Renderoity() const { return !m_piirretty || m_render != vl_tyokalu::renderLaskuri(); }
+
+void TKumiviiva::Pyyhi(TCanvas &C)
+{
+    const TPenMode tila = C.Pen.Mode;
+    if (Naytetty())
+        piirra(C);
+    m_janat.clear();
+    C.Pen.Mode = tila;
+}
+
+void TKumiviiva::Viivat(TCanvas &C, std::initializer_list<Jana> janat)
+{
+    const TPenMode tila = C.Pen.Mode;
+    Pyyhi(C);
+    m_janat.assign(janat.begin(), janat.end());
+    m_vari = C.Pen.Color;
+    m_leveys = C.Pen.Width;
+    piirra(C);
+    m_render = vl_tyokalu::renderLaskuri();
+    m_piirretty = true;
+    C.Pen.Mode = tila;
+}
+
+void TKumiviiva::Suorakaide(TCanvas &C, QPoint a, QPoint b)
+{
+    const QPoint c(a.x(), b.y()), d(b.x(), a.y());
+    Viivat(C, {Jana{a, c}, Jana{c, b}, Jana{b, d}, Jana{d, a}});
+}
 
 void AsetaTyokaluKursori(ITyokaluKursori *k) { g_kursori = k; }
 
@@ -141,20 +181,12 @@ XYZ_Type TMagneettiTool::KiinnitaPiste(QPoint AP)
 // ---------------------------------------------------------------------------------------------
 // TZoomTool
 
-void TZoomTool::suorakaide(TCanvas &C)
-{
-    C.MoveTo(Origo);
-    C.LineTo(Origo.x(), MoveP.y());
-    C.LineTo(MoveP);
-    C.LineTo(MoveP.x(), Origo.y());
-    C.LineTo(Origo);
-}
-
 TToolEvent TZoomTool::MouseDown(TCanvas &C, QPoint AP)
 {
     (void)C;
     Origo = AP;
     MoveP = AP;
+    m_kumi.Unohda();
     Active = true;
     return teNone;
 }
@@ -163,11 +195,8 @@ TToolEvent TZoomTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (!Active)
         return teNone;
-    C.Pen.Mode = pmNotXor;
-    suorakaide(C);
     MoveP = AP;
-    suorakaide(C);
-    C.Pen.Mode = pmCopy;
+    m_kumi.Suorakaide(C, Origo, MoveP);
     return teNone;
 }
 
@@ -196,6 +225,7 @@ TToolEvent TPanTool::MouseDown(TCanvas &C, QPoint AP)
     Ohje_siirra_karttaa_naytolla();
     Origo = AP;
     MoveP = AP;
+    m_kumi.Unohda();
     Active = true;
     return teNone;
 }
@@ -204,11 +234,8 @@ TToolEvent TPanTool::MouseMove(TCanvas &C, QPoint AP)
 {
     if (!Active)
         return teNone;
-    C.Pen.Mode = pmNotXor;
-    viiva(C, Origo, MoveP);
     MoveP = AP;
-    viiva(C, Origo, MoveP);
-    C.Pen.Mode = pmCopy;
+    m_kumi.Viiva(C, Origo, MoveP);
     return teNone;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -94,11 +95,43 @@ QPoint pikseli(const XYZ_Type &p);
 XYZ_Type karttaPiste(QPoint p);
 // A line from a to b with the canvas's pen.
 void viiva(TCanvas &C, QPoint a, QPoint b);
-// How many times the map view has rendered the map (0 without a view).
+// How many times the map view has rendered the map (0 without a view): the one sign that
+// the marks a tool drew into the map image are gone.
 uint64_t renderLaskuri();
-// Forgets that the map view has drawn the current figure.
-void resetPiirretty();
 } // namespace vl_tyokalu
+
+// The rubber band of a tool: lines or a rectangle drawn with the not-XOR pen straight into the
+// map image. Each step erases what it showed before, unless the map has been rendered since
+// (which wiped it), and draws the new band with the pen it is given. The pixels it keeps are
+// the ones it drew, so a view change between two steps erases nothing at the new place.
+class TKumiviiva {
+public:
+    struct Jana {
+        QPoint a, b;
+    };
+    // Erases the band shown and draws the line a-b (pen colour, width from the canvas).
+    void Viiva(TCanvas &C, QPoint a, QPoint b) { Viivat(C, {Jana{a, b}}); }
+    // The same for several lines at once.
+    void Viivat(TCanvas &C, std::initializer_list<Jana> janat);
+    // Erases the band shown and draws the rectangle with the corners a and b.
+    void Suorakaide(TCanvas &C, QPoint a, QPoint b);
+    // Erases the band shown; nothing is shown after it.
+    void Pyyhi(TCanvas &C);
+    // Forgets the band without erasing it (it stays in the image as drawn).
+    void Unohda() { m_janat.clear(); }
+    // A band is shown and no render has wiped it.
+    bool Naytetty() const;
+    // The map has been rendered since the band was last drawn (or it never was).
+    bool Renderoity() const;
+
+private:
+    void piirra(TCanvas &C) const;
+    std::vector<Jana> m_janat;
+    TColor m_vari = 0;
+    int m_leveys = 1;
+    uint64_t m_render = 0;
+    bool m_piirretty = false;
+};
 
 // Base of every map tool. C is the canvas of the map paint box's backing image, AP the mouse
 // position in its pixels. The figure TK belongs to its layer, never to the tool.
@@ -128,6 +161,8 @@ public:
     virtual bool YNdialog() { return false; }
     // The tool that answers the identifier text (the base-parcel identifier tool); others ignore it.
     virtual void SetTunnus(const QString &Tunnus) { (void)Tunnus; }
+    // The map has just been rendered into C: a tool draws again what it keeps on the map.
+    virtual void KarttaPiirretty(TCanvas &C) { (void)C; }
 
     void SetActive(bool YN) { Active = YN; }
     bool IsActive() const { return Active; }
@@ -185,7 +220,7 @@ public:
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;
 
 private:
-    void suorakaide(TCanvas &C);
+    TKumiviiva m_kumi;
 };
 
 // Pans the map by a dragged line; also the tool of dtNone.
@@ -194,6 +229,9 @@ public:
     TToolEvent MouseDown(TCanvas &C, QPoint AP) override;
     TToolEvent MouseMove(TCanvas &C, QPoint AP) override;
     TToolEvent MouseUp(TCanvas &C, QPoint AP) override;
+
+private:
+    TKumiviiva m_kumi;
 };
 
 // The switchboard: one object per tool (dtNone and dtPan share the pan tool) and the current
@@ -210,6 +248,8 @@ public:
     virtual TToolEvent MouseUp(TCanvas &C, QPoint AP);
     virtual TToolEvent MouseRDown(TCanvas &C, QPoint AP);
     virtual void DrawEnd();
+    // The map has just been rendered: the current tool draws its own marks again.
+    void KarttaPiirretty(TCanvas &C) { Current()->KarttaPiirretty(C); }
 
     void SetTool(TDrawingToolList ATool);
     TToolEvent SetKuvio(TCanvas &C, TKuvio *ATK);
@@ -240,10 +280,9 @@ private:
 };
 
 // The outline traced from the fence (window pixels; the first Muodostettu_Alue_Lkm points are
-// drawn), and whether a rubber band of the parcel tools is on screen.
+// drawn).
 extern std::vector<QPoint> Muodostettu_Alue;
 extern int32_t Muodostettu_Alue_Lkm;
-extern bool YN_Kumiviiva;
 
 // The one switchboard (created with the map view controller); null before that.
 extern TTools *g_Tools;

@@ -8,6 +8,7 @@
 #include "ui/tools/vl_karttapaaikkuna.h"
 #include "ui/tools/vl_lohkotyokalut.h"
 #include "ui/tools/vl_mittaustyokalut.h"
+#include "ui/tools/vl_muokkaustyokalut.h"
 #include "ui/tools/vl_piirtotyokalut.h"
 #include "ui/dialogs/vl_vilj_tunnusFrm.h"
 
@@ -210,6 +211,7 @@ void Asenna_Tyokalunapit(IKarttaPaaikkuna *w)
     if (g_Tools) {
         Asenna_Piirtotyokalut(*g_Tools);
         Asenna_Mittaustyokalut(*g_Tools);
+        Asenna_Muokkaustyokalut(*g_Tools);
         Asenna_Lohkotyokalut(*g_Tools, KarttaNakyma());
     }
     if (!w)

@@ -161,7 +161,6 @@ void TKartta::liitaKomennot()
     kun(w->Ohjaimet.Zoom_nv_Button2, [this] { Zoom_neg(); });
     kun(w->Ohjaimet.KokoKarttaButton, [this] { koko_kartta(); });
     kun(w->Ohjaimet.KokoKarttaButton2, [this] { koko_kartta(); });
-    kunA(w->Ohjaimet.mmi_kokokartta_naytolla, [this] { koko_kartta(); });
     kun(w->Ohjaimet.SiirraKarttaButton, [this] { siirra_karttaa_naytolla(); });
     kun(w->Ohjaimet.EdellinenNakymaButton2, [this] { edellinen_nakyma(); });
     kun(w->Ohjaimet.EdellinenNakymaButton, [this] { edellinen_nakyma(); });
@@ -332,7 +331,6 @@ bool TKartta::draw(TCanvas &C)
 {
     KarttaTasot().Draw(C);
     ++m_renderit;
-    Piirretty = true;
     return true;
 }
 
@@ -348,12 +346,11 @@ void TKartta::KarttaBoxPaint(TCanvas &C)
         C.Brush.Style = bsCross;
         C.Polygon(std::span<const QPoint>(Muodostettu_Alue.data(), size_t(n)));
     }
-    // 3. The measurement of a measuring tool is drawn again.
+    // 3. The current tool draws again what it keeps on the map (a measurement).
     C.Pen.Width = 1;
     C.Pen.Color = clBlack;
-    YN_Kumiviiva = false;
-    if (g_Tools && (g_Tools->GetTool() == dtPituus || g_Tools->GetTool() == dtAla))
-        g_Tools->MouseMove(C, QPoint(0, 0));
+    if (g_Tools)
+        g_Tools->KarttaPiirretty(C);
     if (!Ikkuna() || !g_State || !g_State->KS)
         return;
     // 4. The scale lists.

@@ -92,8 +92,6 @@ public:
     bool draw(TCanvas &C);
     // The open map's figures are gone (the map was closed): TK and DataTK are forgotten.
     void KarttaSuljettu() { TK = DataTK = nullptr; }
-    void reset_piirretty() override { Piirretty = false; }
-    bool onko_piirretty() const override { return Piirretty; }
     // How many times the map has been rendered.
     uint64_t RenderLaskuri() const override { return m_renderit; }
 
@@ -173,7 +171,6 @@ private:
     IKarttaPaaikkuna *m_ikkuna = nullptr;
     std::vector<TPainallusRivi> m_painallukset;
     TQtCanvas m_C;
-    bool Piirretty = false;
     uint64_t m_renderit = 0;
     int m_rullaKertyma = 0;
     int m_kasittelyssa = 0;

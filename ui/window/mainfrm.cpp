@@ -1,6 +1,8 @@
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_vienti.h"
+#include "ui/window/mainfrm_komennot.h"
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
@@ -72,7 +74,9 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     qApp->installEventFilter(this);
     LiitaKarttaKomennot();
     Liita_Karttakomennot(*this); // removal, maps folder, layer settings, height buttons
+    Liita_Vientikomennot(*this); // older maps, shapefile export
     FormCreate();
+    Liita_Valikkokomennot(*this); // popups, info pages, "&Näytä", "T&yökalut", "&Ohje"
 }
 
 TVL4::~TVL4()
@@ -868,13 +872,25 @@ void TVL4::ResetToolPages()
     MenuPageControl->setCurrentWidget(ZoomPage);
 }
 
-void TVL4::NaytaAsetukset()
+void TVL4::NaytaAsetukset(int sivu)
 {
-    // The settings dialog fills and reads the settings; on OK the captions follow the language.
-    if (Kieli_Suomi)
-        Tekstit_Suomeksi(*this);
-    else if (Kieli_Ruotsi)
-        Tekstit_Ruotsiksi(*this);
+    // The settings dialog fills and reads the settings; on OK the captions follow the language
+    // and the map panel is painted white.
+    ResetToolButton();
+    bool ok = false;
+    if (IkkunaKomennot.AsetusDialogi) {
+        ok = IkkunaKomennot.AsetusDialogi(sivu);
+    } else {
+        IkkunaEiSaatavilla();
+    }
+    if (ok) {
+        if (Kieli_Suomi)
+            Tekstit_Suomeksi(*this);
+        else if (Kieli_Ruotsi)
+            Tekstit_Ruotsiksi(*this);
+        Aseta_Otsikko();
+        Kartta_panel->update();
+    }
     KarttaBox->Invalidate();
 }
 

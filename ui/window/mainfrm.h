@@ -40,6 +40,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class TKuvio;
 class TKytkenta;
 class TOhjelmaOliot;
 class TState;
@@ -81,6 +82,10 @@ public:
     void ResetToolPages() override;
     void SetYleisetSivut(bool nayta);
     void TalletaKarttaNimell1Click();
+    // "Lue &Velmora Pro 2" and the hidden "Lue Velmora 1": a map of an earlier version read
+    // into a new map (ui/window/mainfrm_vienti.cpp).
+    void Lue1Click();
+    void LueVelmora11Click();
     // Map file commands: "&Avaa kartta", "Talleta &kartta", the toolbar save (action Talleta)
     // and "&Peruuta toiminnot".
     void UusiKarttaClick();
@@ -121,7 +126,11 @@ public:
     bool TalletaKartta(bool vainOlemassa);
     // The open map or one of its layers has changes not written yet.
     static bool KarttaMuuttunut();
-    void NaytaAsetukset();
+    // The settings dialog on a page (TAsetusSivu, ui/window/mainfrm_komennot.h); on OK the
+    // captions follow the chosen language at once; the map is repainted in every case.
+    void NaytaAsetukset(int sivu = 0);
+    // The growth-parcel info page from the area part at the point (only a hit inside an area).
+    void Set_KasvuData_tiedot(TKuvio *k, QPoint AP);
     void FormCreate();
     void FormShow();
     void FormActivate();

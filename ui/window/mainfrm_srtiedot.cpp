@@ -8,6 +8,7 @@
 #include "model/vl_kuviot.h"
 #include "model/vl_tasot.h"
 #include "ui/window/mainfrm.h"
+#include "ui/window/mainfrm_komennot.h"
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/dialogs/vl_Linkki_TulkkiFrm.h"
 #include "ui/view/vl_kartta.h"
@@ -90,7 +91,9 @@ TSRtiedot::TSRtiedot(TVL4 &ikkuna) : QObject(&ikkuna), w(ikkuna)
         connect(b, &QToolButton::clicked, this, [this] { Siirry(false); });
     for (QToolButton *b : {w.HN_Button, w.HN2_Button})
         connect(b, &QToolButton::clicked, this, [this] { Siirry(true); });
-    connect(w.ButtonLinkkiAsetukset, &QPushButton::clicked, this, [this] { w.NaytaAsetukset(); });
+    // The settings open on the page of the sibling whose data are shown.
+    connect(w.ButtonLinkkiAsetukset, &QPushButton::clicked, this,
+            [this] { w.NaytaAsetukset(YN_Peltomoodi ? AsetusSivu_Sarkamo : AsetusSivu_Honkamo); });
     w.LinkkiTulkkiView->header()->setSectionsClickable(true);
     connect(w.LinkkiTulkkiView->header(), &QHeaderView::sectionClicked, this, [this] { NaytaTulkkiIkkuna(); });
     w.Suunnittelu_Toteutunut_panel->hide();

@@ -1,7 +1,9 @@
 #include "ui/window/vl_kytkenta.h"
 #include "ui/dialogs/vl_suojakaistaFrm.h"
 
+#include "exchange/vl_ShapeFrm.h"
 #include "exchange/vl_kar_kasittelyFrm.h"
+#include "exchange/vl_shape.h"
 
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
@@ -52,6 +54,18 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     Asenna_Tyokalunapit(w); // drawing, measuring and parcel tools with their buttons
     if (w)
         m_srtiedot = std::make_unique<TSRtiedot>(*w); // the sibling-data display
+    // A click on a figure of a shapefile layer shows its attributes, without blocking.
+    if (g_Kartta && !g_Kartta->Komennot.ShapeTiedot) {
+        m_shapeTiedot = true;
+        g_Kartta->Komennot.ShapeTiedot = [this](int taso, TKuvio *k) {
+            Tvl_ShapeForm *f = ShapeForm();
+            if (!f || !g_Tasot)
+                return;
+            f->SetData(g_Tasot->Taso(taso), k);
+            f->show();
+            f->raise();
+        };
+    }
 
     // Hooks a test or another module has set stay as they are.
     if (!KarttaToiminnot.CanClose) {
@@ -99,6 +113,9 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
 
 TKytkenta::~TKytkenta()
 {
+    if (m_shapeTiedot && g_Kartta)
+        g_Kartta->Komennot.ShapeTiedot = nullptr;
+    m_shape.reset();
     m_srtiedot.reset();
     if (&PKLIkkuna() == this)
         InstallPKLIkkuna(nullptr);
@@ -114,6 +131,23 @@ TKytkenta::~TKytkenta()
         KarttaToiminnot.Read_Kartta = nullptr;
     if (m_read)
         KarttaToiminnot.Read = nullptr;
+}
+
+bool TKytkenta::Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy)
+{
+    const TShapeTulos t = ::Talleta_shape_file(Taso, ShapeType);
+    if (t.Ok)
+        return true;
+    virheTied = t.VirheTied;
+    syy = t.Syy;
+    return false;
+}
+
+Tvl_ShapeForm *TKytkenta::ShapeForm()
+{
+    if (!m_shape && m_w)
+        m_shape = std::make_unique<Tvl_ShapeForm>(m_w);
+    return m_shape.get();
 }
 
 bool TKytkenta::SaakoSulkea(bool srk)

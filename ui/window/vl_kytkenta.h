@@ -19,6 +19,7 @@
 class TSRtiedot;
 class TTasot;
 class TVL4;
+class Tvl_ShapeForm;
 
 class TKytkenta : public ITasoYlos, public IAlueIkkuna, public IPKLIkkuna {
 public:
@@ -37,6 +38,11 @@ public:
     void TalletusSivut() override;
     void EditMerkkiPois(int Taso) override;
     void PiirraMittaukset(TCanvas &C) override;
+    // The shapefile writer of exchange/vl_shape.
+    bool Talleta_shape_file(TTaso &Taso, int32_t ShapeType, QString &virheTied, QString &syy) override;
+
+    // The shapefile attribute window (made when first shown).
+    Tvl_ShapeForm *ShapeForm();
 
     // IAlueIkkuna and IPKLIkkuna
     bool TunnusDialogi(QString &tunnus) override;
@@ -51,6 +57,8 @@ private:
     bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
     std::unique_ptr<Tvl_statusForm> m_status; // the picture progress, made when first needed
+    std::unique_ptr<Tvl_ShapeForm> m_shape;   // the shapefile attribute window
+    bool m_shapeTiedot = false;               // the view controller's hook is this wiring's
     std::unique_ptr<TSRtiedot> m_srtiedot;    // the sibling-data display of the window
     // Which KarttaToiminnot entries this wiring filled.
     bool m_canClose = false, m_close = false, m_readKartta = false, m_read = false;

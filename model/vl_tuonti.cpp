@@ -1,4 +1,4 @@
-#include "exchange/vl_tuonti.h"
+#include "model/vl_tuonti.h"
 
 #include "model/vl_Undo.h"
 #include "model/vl_global.h"
