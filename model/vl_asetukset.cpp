@@ -42,6 +42,7 @@ QString Asetus_Nimio;
 bool Asetus_Leveatviivat = true;
 
 long double Asetus_Printteri_Mittakaavajana = 20.0L;
+QString Asetus_Printeri_Mittakaavajana;
 
 int32_t Asetus_Oletus_Vari = 0;
 int32_t Asetus_Oletus_Pistetyyppi = 1;
@@ -98,6 +99,7 @@ void ResetAsetukset()
     Asetus_Nimio.clear();
     Asetus_Leveatviivat = true;
     Asetus_Printteri_Mittakaavajana = 20.0L;
+    Asetus_Printeri_Mittakaavajana = QString();
     Asetus_Oletus_Vari = 0;
     Asetus_Oletus_Pistetyyppi = 1;
     Asetus_Oletus_Viivatyyppi = 1;

@@ -57,6 +57,10 @@ extern bool Asetus_Leveatviivat;        // "Leveatviivat": wide lines on prints
 // [Printteri]
 extern long double Asetus_Printteri_Mittakaavajana; // "Mittakaavajana"
 
+// [Printeri] "Mittakaavajana": the printer's calibration as the print forms keep it, text as
+// stored; null when the key is missing.
+extern QString Asetus_Printeri_Mittakaavajana;
+
 // [Oletusarvot]: defaults of new and imported figures
 extern int32_t Asetus_Oletus_Vari;        // "Väri" (TColor)
 extern int32_t Asetus_Oletus_Pistetyyppi; // "Pistetyyppi"

@@ -89,7 +89,6 @@ void resetGlobals()
     InstallKarttaPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);
     vl::AsetaDdeKansio(QString());
-    KarttaKansioValinta = nullptr;
     ResetShapeAsetukset();
     TasojenHallinta = nullptr;
     IkkunaKomennot = {};

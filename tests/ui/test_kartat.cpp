@@ -13,9 +13,11 @@
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
+#include "platform/vl_paths.h"
 #include "platform/vl_tiedostodlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/dialogs/vl_KarttaMainFrm.h"
 #include "ui/dialogs/vl_dialogisauma.h"
 #include "ui/dialogs/vl_startup.h"
 #include "ui/window/vl_tasotiedostot.h"
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
@@ -88,7 +91,6 @@ protected:
     {
         W.reset();
         vl::SetTiedostoDlgVastaaja({});
-        KarttaKansioValinta = nullptr;
         TasojenHallinta = nullptr;
         AsetaOhjelmaKansio(QString());
     }
@@ -286,11 +288,22 @@ TEST_F(Kartat, MapsFolderIsChosenFromTheButtonsAndTheTreeHeader)
     avaa();
     QStringList alut;
     QString vastaus;
-    KarttaKansioValinta = [&](const QString &alku) {
-        alut << alku;
-        return vastaus;
+    vl::TDialogiKasikirjoitus dialogit;
+    auto vastaa = [&] {
+        dialogit.vastaa([&](QDialog &d) {
+            auto *k = qobject_cast<Tvl_KarttaMain_Form *>(&d);
+            ASSERT_TRUE(k);
+            alut << k->Kansio();
+            if (vastaus.isEmpty()) {
+                k->PeruutaButton->click();
+            } else {
+                k->AsetaKansio(vastaus);
+                k->OKButton->click();
+            }
+        });
     };
     // Cancel: the folder stays.
+    vastaa();
     W->KarttaAsetuksetButton->click();
     EXPECT_EQ(g_State->Kartta_DIR, Tila);
     ASSERT_EQ(W->KarttaView->topLevelItemCount(), 1);
@@ -299,6 +312,7 @@ TEST_F(Kartat, MapsFolderIsChosenFromTheButtonsAndTheTreeHeader)
     vastaus = toinen;
     for (QWidget *lahde : std::initializer_list<QWidget *>{W->KarttaAsetukset2Button, W->HC2->viewport()}) {
         g_State->Kartta_DIR = Tila;
+        vastaa();
         if (auto *b = qobject_cast<QToolButton *>(lahde))
             b->click();
         else
@@ -308,6 +322,65 @@ TEST_F(Kartat, MapsFolderIsChosenFromTheButtonsAndTheTreeHeader)
         EXPECT_EQ(W->KarttaView->topLevelItem(0)->text(0), QStringLiteral("x"));
     }
     EXPECT_EQ(alut, QStringList({Tila, Tila, Tila}));
+    EXPECT_EQ(dialogit.Naytetyt.size(), 3);
+}
+
+// The maps dialog over a folder tree: the volume that holds the maps folder is chosen, the tree
+// holds folders only, "Hae kartta" opens a map from the chosen folder and "Talleta kartta
+// nimellä" saves under a new name, each closing the dialog and leaving the maps folder.
+TEST_F(Kartat, MapsDialogShowsFoldersOnlyOpensAndSavesFromTheChosenFolder)
+{
+    teeKartta(kartta(), {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
+    const QString ala = Tila + QStringLiteral("/alue");
+    teeKartta(ala + QStringLiteral("/toinen.V3K"), {{"Tiet", Taso_Yleinen, QStringLiteral("toinen_0.V3T")}});
+    avaa();
+    Tvl_KarttaMain_Form &d = *KarttaMainDialogi(*W);
+    ASSERT_EQ(d.DriveComboBox1->itemText(0), QStringLiteral("/"));
+    d.AsetaLevyt({QStringLiteral("/"), Kansio});
+    d.AsetaKansio(ala);
+    EXPECT_EQ(d.DriveComboBox1->currentText(), Kansio);
+    EXPECT_EQ(d.Kansio(), ala);
+    const QModelIndex tila = d.Malli->index(Tila);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.Malli->rowCount(tila) > 0; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(d.Malli->rowCount(tila), 1); // "alue", none of the files beside it
+    EXPECT_EQ(d.Malli->fileName(d.Malli->index(0, 0, tila)), QStringLiteral("alue"));
+
+    QList<vl::TTiedostoDlgKutsu> kutsut;
+    QString vastaus = ala + QStringLiteral("/toinen.V3K");
+    vl::SetTiedostoDlgVastaaja([&](const vl::TTiedostoDlgKutsu &k) {
+        kutsut << k;
+        return vastaus;
+    });
+    vl::TDialogiKasikirjoitus dialogit;
+    dialogit.vastaa([&](QDialog &) {
+        d.AsetaKansio(ala);
+        d.HaeKartta->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    W->KarttaAsetuksetButton->click();
+    ASSERT_EQ(kutsut.size(), 1);
+    EXPECT_FALSE(kutsut[0].Tallenna);
+    EXPECT_EQ(kutsut[0].Otsikko, QStringLiteral("Avataan kartta / tehdään uusi hakemisto"));
+    EXPECT_EQ(kutsut[0].Kansio, ala);
+    EXPECT_EQ(kutsut[0].Suodatin, QStringLiteral("Velmora Pro 3 (*.V3K)|*.v3k|Kaikki tiedostot (*.*)|*.*"));
+    EXPECT_EQ(g_State->KarttaFile, vastaus);
+    EXPECT_EQ(g_State->Kartta_DIR, Tila); // the dialog closed without OK
+
+    vastaus = Tila + QStringLiteral("/kolmas");
+    SetKieli(TKieli::Ruotsi);
+    dialogit.vastaa([&](QDialog &) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Kartor"));
+        EXPECT_EQ(d.VieKartta->text(), QStringLiteral("Spara kartan med namn"));
+        d.VieKartta->click();
+    });
+    W->KarttaAsetuksetButton->click();
+    ASSERT_EQ(kutsut.size(), 2);
+    EXPECT_TRUE(kutsut[1].Tallenna);
+    EXPECT_EQ(kutsut[1].Otsikko, QStringLiteral("Spara karta med namn"));
+    EXPECT_TRUE(on(vastaus + QStringLiteral(".v3k")));
+    EXPECT_EQ(g_State->KarttaFile, vastaus + QStringLiteral(".v3k"));
+    EXPECT_EQ(dialogit.Naytetyt, (QStringList{"vl_KarttaMain_Form", "vl_KarttaMain_Form"}));
 }
 
 TEST_F(Kartat, LayerSettingsOpenTheManagerWithTheMapFile)
@@ -420,11 +493,44 @@ TEST_F(Kartat, SaveAsWritesReadsBackAndLeavesNothingToUndo)
     EXPECT_EQ(g_UndoStack.Count(), 0);
     EXPECT_FALSE(g_Tasot->Taso(0)->GetMuutosYN());
 
-    // Cancel clears the stack too.
-    g_UndoStack.Submit(std::make_unique<TKarttaPoistaUndoItem>(g_Tasot->Taso(0)->Kuviot.empty() ? k : g_Tasot->Taso(0)->Kuviot.at(0).get(), udPoista));
+    // Cancel keeps the undo history, and Undo still works.
+    g_Tasot->Taso(0)->Kuviot.push_back(viiva(5));
+    TKuvio *k2 = g_Tasot->Taso(0)->Kuviot.back().get();
+    k2->SetHide();
+    g_UndoStack.Submit(std::make_unique<TKarttaPoistaUndoItem>(k2, udPoista));
     vastaus.clear();
     W->mmi_talleta_kartta_nimella->trigger();
-    EXPECT_EQ(g_UndoStack.Count(), 0);
+    EXPECT_EQ(g_UndoStack.Count(), 1);
+    W->mmi_kumoa_toiminto->trigger();
+    EXPECT_FALSE(k2->GetHide());
+
+    // The extension is found in any case: "pelto2.V3k" gets none added.
+    vastaus = Tila + QStringLiteral("/pelto2.V3k");
+    W->mmi_talleta_kartta_nimella->trigger();
+    EXPECT_EQ(g_State->KarttaFile, vastaus);
+    EXPECT_FALSE(on(vastaus + QStringLiteral(".v3k")));
+}
+
+// A map whose extension is in small letters opens from its node of the map tree, and saving it
+// writes that same file.
+TEST_F(Kartat, MapTreeNodeFindsItsFileWithoutRegardToCase)
+{
+    teeKartta(kartta(), {{"Tiet", Taso_Yleinen, QStringLiteral("tila_0.V3T")}});
+    const QString yla = Tila + QStringLiteral("/yl\u00e4.v3k");
+    teeKartta(yla, {{"Tiet", Taso_Yleinen, QStringLiteral("yla_0.V3T")}});
+    avaa();
+    QTreeWidgetItem *solmu = nullptr;
+    for (int i = 0; i < W->KarttaView->topLevelItemCount(); ++i)
+        if (W->KarttaView->topLevelItem(i)->text(0) == QStringLiteral("yl\u00e4"))
+            solmu = W->KarttaView->topLevelItem(i);
+    ASSERT_TRUE(solmu);
+    emit W->KarttaView->itemClicked(solmu, 0);
+    EXPECT_EQ(vl::localPath(g_State->KarttaFile), yla);
+    ASSERT_EQ(g_Tasot->Count(), 1);
+    g_Tasot->Taso(0)->SetMuutos();
+    W->TalletaButton->click();
+    EXPECT_TRUE(on(yla));
+    EXPECT_FALSE(QFileInfo::exists(Tila + QStringLiteral("/yl\u00e4.V3K"))); // no second file
 }
 
 TEST_F(Kartat, NextFreeLayerFileSkipsExistingFilesAndNamesWithoutRegardToCase)

@@ -80,10 +80,8 @@ TEST_F(Kytkennat, EveryMenuItemAndButtonOfTheWindowRunsACommand)
             irti << b->objectName();
     }
     irti.sort();
-    // The overview's popup (Ikkunaan, Sulje_ikkuna) comes with the overview map; the radio
-    // "Toteutunut" is served by its pair's toggled handler.
-    const QStringList muut = {QStringLiteral("Ikkunaan"), QStringLiteral("Sulje_ikkuna"),
-                              QStringLiteral("SuunTot_toteutunut")};
+    // The radio "Toteutunut" is served by its pair's toggled handler.
+    const QStringList muut = {QStringLiteral("SuunTot_toteutunut")};
     // Items the design leaves without a command: none of them can be reached.
     const QStringList eiKomentoa = {QStringLiteral("mmi_kuvioiden_oletusarvot"), QStringLiteral("mmi_lohkon_tekstin_fontti"),
                                     QStringLiteral("mmi_sarkamon_tietojen_naytto"), QStringLiteral("mmi_talleta_shapefile"),

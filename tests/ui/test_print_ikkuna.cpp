@@ -119,6 +119,12 @@ protected:
         ini.WriteString(osa, avain, arvo);
         ASSERT_TRUE(ini.UpdateFile());
     }
+    // The printer's calibration as the settings read at start hold it (the file too).
+    void kalibrointi(const QString &arvo)
+    {
+        kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), arvo);
+        Asetus_Printeri_Mittakaavajana = arvo;
+    }
     QString lueIni(const QString &osa, const QString &avain)
     {
         return TIniFile(Kansio + QStringLiteral("/VL3.INI")).ReadString(osa, avain, QStringLiteral("<ei>"));
@@ -191,12 +197,12 @@ TEST_F(PrintTest, CalibrationReminderComesOnceAnOpeningAndNeverFromAPaint)
     EXPECT_EQ(muistutuksia(), 2);
 
     // A measured calibration needs no reminder; a zero one is the unmeasured default.
-    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42,333"));
+    kalibrointi(QStringLiteral("42,333"));
     f.FormActivate();
     QApplication::processEvents();
     EXPECT_EQ(muistutuksia(), 2);
     EXPECT_EQ(f.Asetukset->mkm_edit->text(), QStringLiteral("42.333"));
-    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("0"));
+    kalibrointi(QStringLiteral("0"));
     f.FormActivate();
     QApplication::processEvents();
     EXPECT_EQ(muistutuksia(), 3);
@@ -228,7 +234,7 @@ TEST_F(PrintTest, EveryPrintToAPrinterRemindsOfAnUnmeasuredCalibration)
     f.TulostaButtonClick();
     QApplication::processEvents();
     EXPECT_EQ(muistutuksia(), 3);
-    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42.333"));
+    kalibrointi(QStringLiteral("42.333"));
     tiedostoon = false;
     f.TulostaButtonClick();
     QApplication::processEvents();
@@ -237,18 +243,51 @@ TEST_F(PrintTest, EveryPrintToAPrinterRemindsOfAnUnmeasuredCalibration)
 
 TEST_F(PrintTest, ScaleTextFollowsThePrintAlsoWithTheBarOff)
 {
-    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42.333"));
+    kalibrointi(QStringLiteral("42.333"));
     Tvl_printForm &f = avaa();
     f.Asetukset->MK_Check->setChecked(false);
     f.PrintViewPaint();
     const double q = double(f.SivuLeveys()) / f.PrintView->width();
     EXPECT_EQ(f.mittakaava_text, Mittakaava_teksti(1e6L / (42.333L * 2 * q)));
-    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("x"));
+    kalibrointi(QStringLiteral("x"));
     f.PrintViewPaint();
     EXPECT_EQ(f.mittakaava_text, QString());
     f.TulostaButtonClick(); // an unreadable calibration prints as 1:2000
     EXPECT_EQ(f.mittakaava_text, QString());
     EXPECT_TRUE(QFile::exists(Pdf));
+}
+
+// The calibration is read once with the settings: a repaint never reads VL3.INI, and what the
+// settings command stores is what the next paint uses.
+TEST_F(PrintTest, PreviewTakesTheCalibrationReadAtStartNotTheFileAtEachPaint)
+{
+    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42.333"));
+    Lue_Asetukset_Tiedosto(Kansio);
+    EXPECT_EQ(Asetus_Printeri_Mittakaavajana, QStringLiteral("42.333"));
+    Tvl_printForm &f = avaa();
+    const double q = double(f.SivuLeveys()) / f.PrintView->width();
+    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("55"));
+    f.PrintViewPaint();
+    EXPECT_EQ(f.mittakaava_text, Mittakaava_teksti(1e6L / (42.333L * 2 * q)));
+    QFile::remove(Kansio + QStringLiteral("/VL3.INI"));
+    f.PrintViewPaint();
+    EXPECT_EQ(f.mittakaava_text, Mittakaava_teksti(1e6L / (42.333L * 2 * q)));
+
+    Vastaus = [&](QDialog &) {
+        f.Asetukset->mkm_edit->setText(QStringLiteral("30"));
+        f.Asetukset->OKBtn->click();
+        return f.Asetukset->result();
+    };
+    f.AsetuksetButtonClick();
+    EXPECT_EQ(Asetus_Printeri_Mittakaavajana, QStringLiteral("30"));
+    EXPECT_EQ(lueIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana")), QStringLiteral("30"));
+    const double q2 = double(f.SivuLeveys()) / f.PrintView->width();
+    f.PrintViewPaint();
+    EXPECT_EQ(f.mittakaava_text, Mittakaava_teksti(1e6L / (30.0L * State->KS->WZoom * q2)));
+
+    // A missing key is the unmeasured default.
+    Lue_Asetukset_Tiedosto(vl_test::tempDir());
+    EXPECT_TRUE(Asetus_Printeri_Mittakaavajana.isNull());
 }
 
 TEST_F(PrintTest, SettingsCommandStoresOnlyAGivenCalibration)
@@ -301,6 +340,7 @@ TEST_F(PrintTest, SettingsCommandStoresOnlyAGivenCalibration)
         ini.DeleteKey(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"));
         ASSERT_TRUE(ini.UpdateFile());
     }
+    Asetus_Printeri_Mittakaavajana = QString();
     f.AsetuksetButtonClick();
     EXPECT_TRUE(QFile::exists(Pdf));
     EXPECT_EQ(lueIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana")), QStringLiteral("10.11"));
@@ -593,7 +633,7 @@ TEST_F(PrintTest, PdfAt600DpiHoldsTheTextsAndABarOfTheRightLength)
     for (const char *t : {"pdftotext", "pdftoppm", "pdfinfo"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
             GTEST_SKIP() << t << " (poppler-utils) is not installed";
-    kirjoitaIni(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), QStringLiteral("42.333"));
+    kalibrointi(QStringLiteral("42.333"));
     Asetus_Nimio = QStringLiteral("malli.nim");
     Tvl_printForm &f = avaa();
     // A4 landscape at 600 dpi (Qt rounds the sheet through whole points).

@@ -148,6 +148,23 @@ TEST_F(ValikkoTest, PopupItemsFollowTheFigureKind)
     }
 }
 
+TEST_F(ValikkoTest, ChoosersWithNothingChosenKeepTheFiguresType)
+{
+    // Types without a button or radio of their own: OK with nothing chosen changes no type.
+    Piste->Part(0)->type_set(5);
+    Viiva->Part(0)->type_set(77);
+    Alue->Part(0)->type_set(88);
+    for (TKuvio *k : {Piste, Viiva, Alue}) {
+        const QPoint p = k == Piste ? PisteP : k == Viiva ? ViivaP : AlueP;
+        const int vanha = k->Part(0)->type_get();
+        vl::TDialogiKasikirjoitus d;
+        d.vastaa([](QDialog &f) { vl::Paina(f, "OKBtn"); });
+        komento(p, W->pmi_tyyppi_teksti);
+        EXPECT_EQ(d.Naytetyt.size(), 1);
+        EXPECT_EQ(k->Part(0)->type_get(), vanha) << k->KuvioTyyppi.toStdString();
+    }
+}
+
 TEST_F(ValikkoTest, TypeCommandsChangeThePartWithAnExactUndoAndRedo)
 {
     auto *viiva = static_cast<TPolyLineData *>(Viiva->Part(0));
@@ -514,22 +531,17 @@ TEST_F(ValikkoTest, HelpAboutAndTheWindowsOfOtherModules)
         EXPECT_EQ(d.Naytetyt, QStringList{QStringLiteral("TAboutBox")});
     }
 
-    // Windows of modules not in this version say so; once filled, their command runs.
+    // The overview and the settings dialog are the window's own now: no "not available".
     viestit.clear();
-    QAction *odottavat[] = {W->mmi_kokokartta_naytolla, W->mmi_lue_velmora1, W->mmi_lue_vl2, W->mmi_lue_DXF_tiedosto_TIKE,
-                            W->mmi_lue_shapefile_TIKE, W->mmi_ohjelman_asetukset};
-    for (QAction *a : odottavat)
-        a->trigger();
-    EXPECT_EQ(viestit.count(), 6);
-    int kutsut = 0;
-    for (auto *f : {&IkkunaKomennot.NakymaIkkuna, &IkkunaKomennot.LueVelmora1, &IkkunaKomennot.LueVelmoraPro2,
-                    &IkkunaKomennot.LueDXF_TIKE, &IkkunaKomennot.LueShapefile_TIKE})
-        *f = [&kutsut] { ++kutsut; };
-    for (QAction *a : odottavat)
-        if (a != W->mmi_ohjelman_asetukset)
-            a->trigger();
-    EXPECT_EQ(kutsut, 5);
-    EXPECT_EQ(viestit.count(), 6);
+    {
+        vl::TDialogiKasikirjoitus d;
+        W->mmi_ohjelman_asetukset->trigger();
+        EXPECT_EQ(d.Naytetyt, QStringList{QStringLiteral("vl_asetus_form")});
+    }
+    const bool ennen = W->mmi_kokokartta_naytolla->isChecked();
+    W->mmi_kokokartta_naytolla->trigger();
+    EXPECT_NE(W->mmi_kokokartta_naytolla->isChecked(), ennen);
+    EXPECT_EQ(viestit.count(), 0);
 }
 
 TEST_F(ValikkoTest, LanguageChosenInTheSettingsAppliesAtOnce)

@@ -277,6 +277,12 @@ TAsetusLuku Lue_Asetukset_Tiedosto(const QString &kansio)
     Asetus_Leveatviivat = B("Tulostus", "Leveatviivat", true);
     Asetus_Naytto_Mittakaavajana = Lue_Mittakaavajana(S("Näyttö", "Mittakaavajana", QStringLiteral("20.00")));
     Asetus_Printteri_Mittakaavajana = Lue_Mittakaavajana(S("Printteri", "Mittakaavajana", QStringLiteral("20.00")));
+    // The print forms' own calibration, kept as its text (null when missing).
+    Asetus_Printeri_Mittakaavajana = QString();
+    if (ini.ValueExists(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"))) {
+        const QString v = S("Printeri", "Mittakaavajana", QString());
+        Asetus_Printeri_Mittakaavajana = v.isNull() ? QString::fromLatin1("") : v; // empty, not missing
+    }
 
     Asetus_Oletus_Vari = I("Oletusarvot", "Väri", 0);
     Asetus_Oletus_Pistetyyppi = I("Oletusarvot", "Pistetyyppi", 1);

@@ -78,12 +78,10 @@ QString iniPolku()
     return g_State ? vl::localPath(LiitaPolku(g_State->VL3_DIR, QStringLiteral("VL3.INI"))) : QString();
 }
 
+// The printer's calibration as the settings hold it in memory (read once at start).
 QString lueMittakaavajana(const QString &oletus)
 {
-    const QString p = iniPolku();
-    if (p.isEmpty())
-        return oletus;
-    return TIniFile(p).ReadString(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), oletus);
+    return Asetus_Printeri_Mittakaavajana.isNull() ? oletus : Asetus_Printeri_Mittakaavajana;
 }
 
 int R(double v)
@@ -627,6 +625,7 @@ void Tvl_printForm::AsetuksetButtonClick()
         if (!m.isEmpty() && (m != A.LadattuMittakaavajana || A.JanaTulostettu)) {
             TIniFile ini(iniPolku());
             ini.WriteString(QStringLiteral("Printeri"), QStringLiteral("Mittakaavajana"), m);
+            Asetus_Printeri_Mittakaavajana = m;
             Kirjoita_Asetustiedosto(ini);
         }
         long double N = 0, z = 0;

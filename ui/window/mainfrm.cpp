@@ -1,6 +1,8 @@
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_sivut.h"
 #include "ui/window/mainfrm_kartat.h"
+#include "ui/window/mainfrm_asetukset.h"
+#include "ui/window/mainfrm_nakyma.h"
 #include "ui/window/mainfrm_vienti.h"
 #include "ui/window/mainfrm_komennot.h"
 
@@ -77,6 +79,8 @@ TVL4::TVL4(QWidget *parent) : QMainWindow(parent)
     Liita_Vientikomennot(*this); // older maps, shapefile export
     FormCreate();
     Liita_Valikkokomennot(*this); // popups, info pages, "&Näytä", "T&yökalut", "&Ohje"
+    Liita_Asetuskomennot(*this);  // the settings, calibration and window-size dialogs
+    Liita_Nakymakomennot(*this);  // the overview map, docked or in its own window
 }
 
 TVL4::~TVL4()

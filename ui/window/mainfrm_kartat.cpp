@@ -12,6 +12,7 @@
 #include "platform/vl_tiedostodlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/dialogs/vl_KartanPoistoFrm.h"
+#include "ui/dialogs/vl_KarttaMainFrm.h"
 #include "ui/dialogs/vl_dialogisauma.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_startup.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -34,7 +34,6 @@
 
 #include <algorithm>
 
-std::function<QString(const QString &)> KarttaKansioValinta;
 std::function<void(const QString &, const QString &)> TasojenHallinta;
 std::function<void(int)> KuvatasonOminaisuudet;
 
@@ -185,21 +184,35 @@ void muutoksetPois()
         t->Muutos = false;
 }
 
-QString valitseKansio(TVL4 &w, const QString &alku)
+} // namespace
+
+Tvl_KarttaMain_Form *KarttaMainDialogi(TVL4 &w)
 {
-    if (KarttaKansioValinta)
-        return KarttaKansioValinta(alku);
-    const QString alusta = QGuiApplication::platformName();
-    if (alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal"))
-        return QString();
-    return QFileDialog::getExistingDirectory(&w, Kieli_Ruotsi ? QStringLiteral("Kartor") : QStringLiteral("Kartat"), alku);
+    return w.findChild<Tvl_KarttaMain_Form *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-} // namespace
+void HaeKartta(TVL4 &w, const QString &kansio)
+{
+    if (!w.State)
+        return;
+    w.ResetToolButton();
+    const QString tied = vl::AvaaTiedostoDialogi(
+        Kieli_Ruotsi ? QStringLiteral("Öppna kartan / gör ett nytt bibliotek") : QStringLiteral("Avataan kartta / tehdään uusi hakemisto"),
+        vl::localPath(kansio), QStringLiteral("Velmora Pro 3 (*.V3K)|*.v3k|Kaikki tiedostot (*.*)|*.*"));
+    if (tied.isEmpty() || tied.contains(QLatin1Char('*')))
+        return;
+    w.KarttaView->setCursor(Qt::WaitCursor);
+    w.AvaaKartta(tied, true);
+    w.KarttaView->unsetCursor();
+}
 
 void Liita_Karttakomennot(TVL4 &w)
 {
     TVL4 *p = &w;
+    auto *kartat = new Tvl_KarttaMain_Form(p);
+    kartat->setWindowFlags(Qt::Dialog);
+    kartat->Hae = [p](const QString &kansio) { HaeKartta(*p, kansio); };
+    kartat->Vie = [p] { VieKartta(*p); };
     QObject::connect(w.mmi_kartan_poisto, &QAction::triggered, p, [p] { KartanPoistoClick(*p); });
     for (QToolButton *b : {w.KarttaAsetuksetButton, w.KarttaAsetukset2Button})
         QObject::connect(b, &QToolButton::clicked, p, [p] { Kartta_asetukset(*p); });
@@ -260,7 +273,11 @@ void Kartta_asetukset(TVL4 &w)
     if (!s)
         return;
     w.ResetToolButton();
-    const QString kansio = valitseKansio(w, vl::localPath(s->Kartta_DIR));
+    Tvl_KarttaMain_Form *d = KarttaMainDialogi(w);
+    if (!d)
+        return;
+    d->AsetaKansio(vl::localPath(s->Kartta_DIR));
+    const QString kansio = vl::NaytaDialogi(*d) == QDialog::Accepted ? d->Kansio() : QString();
     if (!kansio.isEmpty()) {
         s->Kartta_DIR = kansio;
         w.KarttaView->clear();
@@ -328,7 +345,10 @@ bool VieKartta(TVL4 &w)
             }
         }
     }
-    g_UndoStack.Clear();
+    // The map read again from its new file: its old undo items go. Cancelled or not written,
+    // the history stays.
+    if (tallennettu)
+        g_UndoStack.Clear();
     w.KarttaView->clear();
     if (s)
         w.Update_KarttaView(nullptr, s->Kartta_DIR);

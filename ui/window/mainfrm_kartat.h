@@ -21,8 +21,14 @@ void Liita_Karttakomennot(TVL4 &w);
 // "Kartan poisto": the remove-map dialog, then the map file (and, when chosen and confirmed,
 // the layer files that are the map's own) deleted; the map read again as empty.
 void KartanPoistoClick(TVL4 &w);
-// Action Kartta_asetukset and the header "Kartat:": the maps folder chosen again.
+// Action Kartta_asetukset and the header "Kartat:": the maps dialog at the maps folder; on OK
+// the folder chosen there is the maps folder and the map tree is rebuilt.
 void Kartta_asetukset(TVL4 &w);
+// The window's maps dialog (made once by Liita_Karttakomennot).
+class Tvl_KarttaMain_Form;
+Tvl_KarttaMain_Form *KarttaMainDialogi(TVL4 &w);
+// "Hae kartta": the open dialog in kansio, then the map opened through the one open sequence.
+void HaeKartta(TVL4 &w, const QString &kansio);
 // Action Tason_asetukset (korjaaNimi: a bare map name is put under the maps folder first) and
 // the layer list's column headers: the layers manager, then the list rebuilt.
 void Tason_asetukset(TVL4 &w, bool korjaaNimi);
@@ -30,7 +36,8 @@ void Tason_asetukset(TVL4 &w, bool korjaaNimi);
 void TasoYlosClick(TVL4 &w);
 void TasoAlasClick(TVL4 &w);
 // Save as: the map written under a chosen name, recorded as the last map and read again; the
-// undo stack is cleared (also on Cancel). True when the map was written whole.
+// undo stack is cleared then (Cancel and a failed write keep it). True when the map was written
+// whole.
 bool VieKartta(TVL4 &w);
 // A growth-parcel layer is being shown: with the growth-parcel data chosen in ComboLinkki the
 // legend is shown and the sibling asked to write the parcel file of the layer's year.
@@ -42,10 +49,8 @@ void BMTasonOminaisuudetClick(TVL4 &w);
 // pixel format, colour space and performance, a byte each from the highest.
 int32_t Pakkaa_MinTex(int skaala, int pikselimuoto, int varitila, int nopeus);
 
-// Until the maps dialog, the layers manager and the layer properties dialog exist, their
-// places: the folder chooser (start folder in, the chosen folder out, "" on Cancel; unset: a
-// plain folder dialog), the layers manager (map file, customer's folder) and the picture
-// properties of the edit layer (its index). Unset ones do nothing.
-extern std::function<QString(const QString &alku)> KarttaKansioValinta;
+// Until the layers manager and the layer properties dialog exist, their places: the layers
+// manager (map file, customer's folder) and the picture properties of the edit layer (its
+// index). Unset ones do nothing.
 extern std::function<void(const QString &kartta, const QString &tila)> TasojenHallinta;
 extern std::function<void(int taso)> KuvatasonOminaisuudet;

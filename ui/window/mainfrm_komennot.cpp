@@ -105,7 +105,7 @@ void pisteTyyppi(TVL4 &w, TKuvio *k)
     const int vanha = k->o_type_get();
     d.SetTyyppi(vanha);
     vl::NaytaDialogi(d);
-    if (!d.YN_OK)
+    if (!d.YN_OK || d.PisteType <= 0) // nothing pressed: the type stays
         return;
     k->o_type_set(d.PisteType);
     merkitseMuuttunut(k);
@@ -166,9 +166,10 @@ void viivaTyyppi(TVL4 &w, TKuvio *k)
     if (vl::NaytaDialogi(d) != QDialog::Accepted)
         return;
     TViivaParam uusi = *vp;
-    uusi.ViivaKoko = qMax(0, d.LeveysIndeksi());
+    // A group with nothing chosen keeps what the line has.
+    uusi.ViivaKoko = d.LeveysIndeksi() < 0 ? vanhaKoko : d.LeveysIndeksi();
     uusi.KaksoisviivaLeveys = TextToFloatOrZero(CommaToPoint(d.Kaksoisviiva_leveys_edit->text()));
-    const int uusiTyyppi = qMax(0, d.ViivaTyyppi());
+    const int uusiTyyppi = d.ViivaTyyppi() < 0 ? vanhaTyyppi : d.ViivaTyyppi();
     k->o_param_set(uusi);
     k->o_type_set(uusiTyyppi);
     merkitseMuuttunut(k);
@@ -422,22 +423,6 @@ void Liita_Valikkokomennot(TVL4 &w)
     kun(w.mmi_ohjelman_asetukset, [p] { p->NaytaAsetukset(AsetusSivu_Perus); });
     kun(w.mmi_velmora_asetukset, [p] { p->NaytaAsetukset(AsetusSivu_Perus); });
     kun(w.mmi_kokokartta_naytolla, [] { kutsu(IkkunaKomennot.NakymaIkkuna); });
-    kun(w.mmi_lue_velmora1, [] { kutsu(IkkunaKomennot.LueVelmora1); });
-    kun(w.mmi_lue_vl2, [] { kutsu(IkkunaKomennot.LueVelmoraPro2); });
-    kun(w.mmi_lue_DXF_tiedosto_TIKE, [] { kutsu(IkkunaKomennot.LueDXF_TIKE); });
-    kun(w.mmi_lue_shapefile_TIKE, [] { kutsu(IkkunaKomennot.LueShapefile_TIKE); });
-    kun(w.mmi_shapefile_taso, [p] {
-        const int t = p->MuokkausTaso();
-        if (t < 0 || !g_Tasot || !g_Tasot->Taso(t)) {
-            Msg_Valitse_Muokattava_Taso();
-            return;
-        }
-        g_Tasot->Taso(t)->Talleta_shape_file();
-    });
-    kun(w.mmi_shapefile_kaikki_tasot, [] {
-        if (g_Tasot)
-            g_Tasot->Talleta_as_Shape_File();
-    });
     kun(w.mmi_ohje2, [p] { AvaaOhje(OhjeTiedosto(p->State ? p->State->VL3_DIR : QString(), Kieli_Ruotsi)); });
     QObject::connect(w.OhjeetButton, &QToolButton::clicked, p,
                      [p] { AvaaOhje(OhjeTiedosto(p->State ? p->State->VL3_DIR : QString(), false)); });

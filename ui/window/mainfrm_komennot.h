@@ -20,11 +20,6 @@ struct TIkkunaKomennot {
     // The program settings dialog on a page (AsetusSivu); true when it was confirmed.
     std::function<bool(int sivu)> AsetusDialogi;
     std::function<void()> NakymaIkkuna; // the overview window ("Näkymäikkuna")
-    // Imports of the menu "Tuo &muista järjestelmistä".
-    std::function<void()> LueVelmora1;        // "Lue Velmora 1"
-    std::function<void()> LueVelmoraPro2;     // "Lue &Velmora Pro 2"
-    std::function<void()> LueDXF_TIKE;        // "Lue DXF -tiedosto (TIKE)"
-    std::function<void()> LueShapefile_TIKE;  // "Lue ShapeFile"
 };
 extern TIkkunaKomennot IkkunaKomennot;
 

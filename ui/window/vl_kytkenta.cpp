@@ -12,6 +12,7 @@
 #include "platform/vl_messagedlg.h"
 #include "ui/window/mainfrm.h"
 #include "ui/window/mainfrm_mittaukset.h"
+#include "ui/window/mainfrm_tike_tuonti.h"
 #include "ui/window/mainfrm_srtiedot.h"
 #include "ui/view/vl_kartta.h"
 #include "ui/dialogs/vl_pkl_tunnusFrm.h"
@@ -108,15 +109,16 @@ TKytkenta::TKytkenta(TVL4 *w) : m_w(w)
     if (w) {
         AsennaTulostus(*w); // printing hook: print buttons and menu items
         AsennaMittaukset(*w); // survey-file and DXF commands
+        AsennaTikeTuonti(*w); // the agency DXF and shapefile imports
     }
 }
 
 TKytkenta::~TKytkenta()
 {
+    m_srtiedot.reset();
     if (m_shapeTiedot && g_Kartta)
         g_Kartta->Komennot.ShapeTiedot = nullptr;
     m_shape.reset();
-    m_srtiedot.reset();
     if (&PKLIkkuna() == this)
         InstallPKLIkkuna(nullptr);
     if (&AlueIkkuna() == this)

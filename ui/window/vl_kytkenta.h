@@ -57,9 +57,9 @@ private:
     bool SaakoSulkea(bool srk);
     QPointer<TVL4> m_w;
     std::unique_ptr<Tvl_statusForm> m_status; // the picture progress, made when first needed
+    std::unique_ptr<TSRtiedot> m_srtiedot;    // the sibling-data display of the window
     std::unique_ptr<Tvl_ShapeForm> m_shape;   // the shapefile attribute window
     bool m_shapeTiedot = false;               // the view controller's hook is this wiring's
-    std::unique_ptr<TSRtiedot> m_srtiedot;    // the sibling-data display of the window
     // Which KarttaToiminnot entries this wiring filled.
     bool m_canClose = false, m_close = false, m_readKartta = false, m_read = false;
 };
