@@ -1535,7 +1535,7 @@ TTikeLuku LueTikeXML(const QByteArray &tavut, bool ketjuta)
 
 TTikeLuku LueTikeXML(QIODevice &laite, bool ketjuta) { return LueTikeXML(laite.readAll(), ketjuta); }
 
-TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta)
+bool LueXMLTavut(const QString &tied, QByteArray &tavut, TTikeLuku &L)
 {
     // The whole file is held while it is read (and once more decoded): far beyond any farm's
     // parcel file, a file is refused instead.
@@ -1543,13 +1543,30 @@ TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta)
     QFile f(tied);
     const bool auki = f.open(QIODevice::ReadOnly);
     if (!auki || f.size() > kSuurin) {
-        TTikeLuku L;
         L.Tila = TTikeTila::XMLVirhe;
         L.Tiedosto = auki ? TTikeTiedosto::LiianSuuri : TTikeTiedosto::EiAukea;
         if (!auki) L.VirheTeksti = vl::TiedostonVirhe(f);
-        return L;
+        return false;
     }
-    return LueTikeXML(f, ketjuta);
+    tavut = f.readAll();
+    return true;
+}
+
+void AsetaXMLSyote(QXmlStreamReader &r, const QByteArray &tavut)
+{
+    if (onCp1252(julistettuKoodaus(tavut.left(256))))
+        r.addData(vl::fromCp1252(tavut)); // the reader then ignores the declaration
+    else
+        r.addData(tavut);
+}
+
+TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta)
+{
+    TTikeLuku L;
+    QByteArray tavut;
+    if (!LueXMLTavut(tied, tavut, L))
+        return L;
+    return LueTikeXML(tavut, ketjuta);
 }
 
 // ---- Captions, memo and messages --------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QIODevice;
+class QXmlStreamReader;
 class TKuvio;
 class TTaso;
 
@@ -44,6 +45,8 @@ struct Tperuslohko {
     long double tunnusX = 0;       // identifier point
     long double tunnusY = 0;
     int ylimaaraiset = 0;          // duplicate border lines dropped while reading
+    // Growth parcels of the administration's WFS files only.
+    QString kasvulohkotunnus, vuosi, tiltu, kasvi, lajike, luomu, pinta_ala, onekolala;
 };
 
 // ---- Text conversions.
@@ -122,6 +125,12 @@ TTikeLuku LueTikeXML(const QByteArray &tavut, bool ketjuta = true);
 TTikeLuku LueTikeXML(QIODevice &laite, bool ketjuta = true);
 // The same for a file at a local path (a file that cannot be opened is an XML error).
 TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta = true);
+
+// The whole of a file for the XML readers: false (L.Tila XMLVirhe with L.Tiedosto telling why)
+// when it cannot be opened or is beyond the size that is read whole.
+bool LueXMLTavut(const QString &tied, QByteArray &tavut, TTikeLuku &L);
+// Gives the bytes to a general reader: a file declared Windows-1252 through the program's codec.
+void AsetaXMLSyote(QXmlStreamReader &r, const QByteArray &tavut);
 
 // The two ways LueTikeXML reads. The scanner takes the well-formed UTF-8 (or Windows-1252)
 // subset that agency files use and gives nothing for anything else, which is left to Qt's

@@ -126,7 +126,39 @@ QList<TSRKasvulohko> Jasenna_SRKasvulohkot(const QByteArray &tavut)
     return rivit;
 }
 
+QList<TSRKasvulohko> Lue_SRKasvulohkot()
+{
+    if (!g_State)
+        return {};
+    QFile f(vl::localPath(g_State->Tila_DIR + QStringLiteral("\\srkasvulohkot.dat")));
+    // The sibling's list is small; a file far beyond it is not read.
+    constexpr qint64 kSuurin = 16 * 1024 * 1024;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kSuurin)
+        return {};
+    return Jasenna_SRKasvulohkot(f.read(kSuurin));
+}
+
+const TSRKasvulohko *Hae_SRKasvulohko(const QList<TSRKasvulohko> &rivit, const QString &tunnus)
+{
+    for (const TSRKasvulohko &r : rivit)
+        if (!r.Kirjain.isEmpty() && r.Perus.size() + r.Kirjain.size() == tunnus.size() && tunnus.startsWith(r.Perus) &&
+            tunnus.endsWith(r.Kirjain))
+            return &r;
+    return nullptr;
+}
+
 bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala)
+{
+    TK2 = nullptr;
+    if (!ATK || ATK->Kuvio_PL_tun.isEmpty())
+        return false;
+    const QList<TSRKasvulohko> rivit = Lue_SRKasvulohkot();
+    const TSRKasvulohko *r = Hae_SRKasvulohko(rivit, ATK->Kuvio_PL_tun);
+    return r && Copy_HKL_to_KL(Taso, ATK, TK2, HKLala, *r);
+}
+
+bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala, const TSRKasvulohko &rivi,
+                    bool kirjaa)
 {
     TK2 = nullptr;
     TAreaData *a = ensimmainenAlue(ATK);
@@ -134,36 +166,14 @@ bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLal
         return false;
     auto k = uusiGraafi(*ATK, a, QStringLiteral("PERUSKASVU"));
     const XYZ_Type piste = HKL_Tunnuspiste(*ATK, a->PointList.Lista());
-
-    const QString tunnus = ATK->Kuvio_PL_tun;
-    if (tunnus.isEmpty())
-        return false;
-    const QString perus = tunnus.left(tunnus.size() - 1);
-    const QString kirjain = tunnus.right(1);
-
-    if (!g_State)
-        return false;
-    QFile f(vl::localPath(g_State->Tila_DIR + QStringLiteral("\\srkasvulohkot.dat")));
-    // The sibling's list is small; a file far beyond it is not read.
-    constexpr qint64 kSuurin = 16 * 1024 * 1024;
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kSuurin)
-        return false;
-    bool loytyi = false;
-    for (const TSRKasvulohko &r : Jasenna_SRKasvulohkot(f.read(kSuurin))) {
-        if (r.Kirjain == kirjain && r.Perus == perus) {
-            k->KuvioLinkki = r.Linkki;
-            TPerusKasvuLohko *g = nullptr;
-            k->GetPKL(g);
-            g->AddTunnusPiste(piste, piste, 1, r.Linkki, kirjain, QStringLiteral("ala=") + HKLala);
-            loytyi = true;
-            break;
-        }
-    }
-    if (!loytyi)
-        return false;
+    k->KuvioLinkki = rivi.Linkki;
+    TPerusKasvuLohko *g = nullptr;
+    k->GetPKL(g);
+    g->AddTunnusPiste(piste, piste, 1, rivi.Linkki, rivi.Kirjain, QStringLiteral("ala=") + HKLala);
     Taso.Data.HKL = true;
     k->SetMuutos(true);
     TK2 = Taso.AddKuvio(std::move(k));
-    g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(TK2, udPL_to_PKL_copy));
+    if (kirjaa)
+        g_UndoStack.Submit(std::make_unique<TKartta_add_TK_UndoItem>(TK2, udPL_to_PKL_copy));
     return true;
 }

@@ -18,8 +18,13 @@ class TTaso;
 bool Copy_PL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2);
 bool Copy_MR_to_MK(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2);
 // HKLala: the parcel's area as text. False also when srkasvulohkot.dat cannot be read or has
-// no row for the parcel's base-parcel identifier and letter.
+// no row for the parcel's growth identifier (Hae_SRKasvulohko).
 bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala);
+struct TSRKasvulohko;
+// The same with the row already found; with kirjaa false no undo item is submitted (the caller
+// records the whole import as one step).
+bool Copy_HKL_to_KL(TTaso &Taso, TKuvio *ATK, TKuvio *&TK2, const QString &HKLala, const TSRKasvulohko &rivi,
+                    bool kirjaa = true);
 
 // One row of srkasvulohkot.dat: the sibling's link code, the base-parcel identifier and the
 // growth-parcel letter (fields 1 to 3, trimmed).
@@ -30,6 +35,11 @@ struct TSRKasvulohko {
 // The rows of a whole srkasvulohkot.dat (Windows-1252): the first five lines are skipped, and
 // a further line with fewer than three ';'-separated fields gives no row.
 QList<TSRKasvulohko> Jasenna_SRKasvulohkot(const QByteArray &tavut);
+// The rows of srkasvulohkot.dat in the customer's folder (none when it cannot be read).
+QList<TSRKasvulohko> Lue_SRKasvulohkot();
+// The first row whose base-parcel identifier followed by its letter is the growth identifier
+// tunnus as a whole (letters of any length); nullptr when none.
+const TSRKasvulohko *Hae_SRKasvulohko(const QList<TSRKasvulohko> &rivit, const QString &tunnus);
 
 // The label point of a copied administration parcel: the first of the fixed candidates that
 // lies inside the ring (the last one when none does).

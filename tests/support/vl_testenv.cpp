@@ -20,6 +20,7 @@
 #include "platform/vl_dde.h"
 #include "link/vl_DDElinkkiFrm.h"
 #include "link/vl_tike_xml.h"
+#include "link/vl_wfs.h"
 #include "exchange/vl_shape.h"
 #include "ui/window/mainfrm_kartat.h"
 #include "ui/window/mainfrm_komennot.h"
@@ -83,6 +84,7 @@ void resetGlobals()
     InstallKarttaTasot(nullptr);
     vl::SetTiedostoDlgVastaaja({});
     YN_Tike_XML_1_0 = YN_Tike_XML_1_1 = YN_Tike_XML_1_2 = false;
+    WFS_Karttatilanne = QLatin1Char('2');
     InstallLinkinPaaikkuna(nullptr);
     InstallKarttaPaaikkuna(nullptr);
     AsetaTestiIkkuna(nullptr);

@@ -19,6 +19,7 @@
 #include "ui/window/vl_kieli.h"
 #include "ui/window/vl_sovellus.h"
 #include "ui/dialogs/vl_startup.h"
+#include "ui/dialogs/vl_dialogisauma.h"
 #include "ui/dialogs/vl_tike_xmlFrm.h"
 
 #include <QAction>
@@ -697,15 +698,19 @@ TEST_F(MainFrmTest, PanelKeysAndMenuItemsSwitchThePanels)
     EXPECT_TRUE(f.Kartat_Tasot_on_Button->isHidden());
 }
 
-TEST_F(MainFrmTest, AgencyXmlMenuItemOpensItsWindow)
+TEST_F(MainFrmTest, AgencyXmlMenuItemChecksTheEditLayerBeforeItsWindow)
 {
     TVL4 &f = luo();
     f.show();
     EXPECT_TRUE(f.findChildren<Tvl_tike_xml_form *>().isEmpty());
-    f.mmi_lue_tike_xml->trigger();
-    const QList<Tvl_tike_xml_form *> ikkunat = f.findChildren<Tvl_tike_xml_form *>();
-    ASSERT_EQ(ikkunat.size(), 1);
-    EXPECT_TRUE(ikkunat.front()->isVisible());
+    vl::TDialogiKasikirjoitus skripti;
+    vl_test::MessageRecorder viestit;
+    f.mmi_lue_tike_xml->trigger(); // no edit layer: told, nothing shown
+    ASSERT_EQ(viestit.count(), 1);
+    vl_test::MessageRecorder odotettu;
+    Msg_Lisaystaso_Ei_Valittu();
+    EXPECT_EQ(viestit.last().Msg, odotettu.last().Msg);
+    EXPECT_TRUE(skripti.Naytetyt.isEmpty());
     f.mmi_lue_tike_xml->trigger(); // the same window again
     EXPECT_EQ(f.findChildren<Tvl_tike_xml_form *>().size(), 1);
 }

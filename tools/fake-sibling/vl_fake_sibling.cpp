@@ -60,6 +60,11 @@ bool LueSaannot(const QString &teksti, TSaannot &saannot, QString *virhe)
             t.a = v3 < 0 ? arvo : arvo.left(v3);
             t.b = v3 < 0 ? QString() : arvo.mid(v3 + 1);
             t.b.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        } else if (toimi == u"wfs") {
+            t.laji = TToimi::Wfs;
+            const qsizetype v3 = arvo.indexOf(u' ');
+            t.a = v3 < 0 ? arvo : arvo.left(v3);
+            t.b = v3 < 0 ? QString() : arvo.mid(v3 + 1);
         } else if (toimi == u"delay") {
             t.laji = TToimi::Delay;
             t.a = arvo;
@@ -72,6 +77,53 @@ bool LueSaannot(const QString &teksti, TSaannot &saannot, QString *virhe)
         saannot[sana].append(t);
     }
     return true;
+}
+
+QByteArray WfsNayte(bool kasvulohkot, const QString &vuosi)
+{
+    auto nelio = [](int x, int y, int s) {
+        return QStringLiteral("%1,%2 %3,%2 %3,%4 %1,%4 %1,%2").arg(x).arg(y).arg(x + s).arg(y + s);
+    };
+    auto piirre = [](const QString &ominaisuudet, const QString &renkaat) {
+        return QStringLiteral("<gml:featureMember><mavi:LOHKO>") + ominaisuudet +
+               QStringLiteral("<mavi:GEOLOC><gml:Polygon><gml:outerBoundaryIs><gml:LinearRing><gml:coordinates>") +
+               renkaat +
+               QStringLiteral("</gml:coordinates></gml:LinearRing></gml:outerBoundaryIs></gml:Polygon></mavi:GEOLOC>"
+                              "</mavi:LOHKO></gml:featureMember>\n");
+    };
+    QString t = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wfs:FeatureCollection "
+                               "xmlns:wfs=\"http://www.opengis.net/wfs\" xmlns:gml=\"http://www.opengis.net/gml\" "
+                               "xmlns:mavi=\"http://www.mavi.fi\">\n");
+    if (kasvulohkot) {
+        t += piirre(QStringLiteral("<mavi:PLTUNNUS>1234567890</mavi:PLTUNNUS><mavi:KLTUNNUS>A</mavi:KLTUNNUS>"
+                                   "<mavi:VUOSI>%1</mavi:VUOSI><mavi:KASVI>Kaura</mavi:KASVI><mavi:DIGIPALA>100</mavi:DIGIPALA>"
+                                   "<mavi:PINTA_ALA>1.00</mavi:PINTA_ALA>")
+                        .arg(vuosi),
+                    nelio(3400000, 7000000, 100));
+        t += piirre(QStringLiteral("<mavi:PLTUNNUS>1234567890</mavi:PLTUNNUS><mavi:KLTUNNUS>B</mavi:KLTUNNUS>"
+                                   "<mavi:VUOSI>%1</mavi:VUOSI><mavi:KASVI>Ohra</mavi:KASVI><mavi:DIGIPALA>100</mavi:DIGIPALA>"
+                                   "<mavi:PINTA_ALA>1.00</mavi:PINTA_ALA>")
+                        .arg(vuosi),
+                    nelio(3400100, 7000000, 100));
+    } else {
+        t += piirre(QStringLiteral("<mavi:PLOHKONRO>1234567890</mavi:PLOHKONRO><mavi:PLOHKONIMI>Kotipelto</mavi:PLOHKONIMI>"
+                                   "<mavi:DIGIPALA>400</mavi:DIGIPALA><mavi:VUOSIVAIHE>2025.2</mavi:VUOSIVAIHE>"),
+                    nelio(3400000, 7000000, 200));
+        t += piirre(QStringLiteral("<mavi:PLOHKONRO>1234567891</mavi:PLOHKONRO><mavi:PLOHKONIMI>Aho</mavi:PLOHKONIMI>"
+                                   "<mavi:DIGIPALA>225</mavi:DIGIPALA><mavi:VUOSIVAIHE>2025.2</mavi:VUOSIVAIHE>"),
+                    nelio(3400300, 7000000, 150));
+    }
+    t += QStringLiteral("</wfs:FeatureCollection>\n");
+    return t.toUtf8();
+}
+
+QString WfsTiedosto(const QString &kartat, bool kasvulohkot, const QString &vuosi)
+{
+    const QString pohja = QFileInfo(QDir(kartat).filePath(QStringLiteral("kartat"))).isDir()
+                              ? QDir(kartat).filePath(QStringLiteral("kartat"))
+                              : kartat;
+    return kasvulohkot ? QDir(pohja).filePath(QStringLiteral("WFS2/WFS_Tiltun_kasvulohkot_") + vuosi + QStringLiteral(".XML"))
+                       : QDir(pohja).filePath(QStringLiteral("WFS/WFS_Tiltun_lohkot.XML"));
 }
 
 QString OletusVastaus(const QString &komento)
@@ -169,6 +221,27 @@ void TFakeSibling::suorita(QList<TToimi> toimet, int i, QStringList vastaukset, 
             // Written whole or not at all: the program reads the file as soon as the answer comes.
             QString syy;
             if (!vl::KirjoitaTiedosto(korvaa(t.a, kentat), sisalto, &syy))
+                std::fprintf(stderr, "fake-sibling: %s\n", qPrintable(syy));
+            break;
+        }
+        case TToimi::Wfs: {
+            // The WFS file of the command (NOUDAWFS2 carries the year) under the maps folder a.
+            const bool kasvu = !kentat.isEmpty();
+            const QString vuosi = kasvu ? kentat.first() : QString();
+            const QString tied = WfsTiedosto(korvaa(t.a, kentat), kasvu, vuosi);
+            QDir().mkpath(QFileInfo(tied).absolutePath());
+            QByteArray sisalto = WfsNayte(kasvu, vuosi);
+            if (t.b.startsWith(u'@')) {
+                QFile lahde(t.b.mid(1));
+                if (!lahde.open(QIODevice::ReadOnly)) {
+                    std::fprintf(stderr, "fake-sibling: fixture %s: %s\n", qPrintable(lahde.fileName()),
+                                 qPrintable(lahde.errorString()));
+                    break;
+                }
+                sisalto = lahde.readAll();
+            }
+            QString syy;
+            if (!vl::KirjoitaTiedosto(tied, sisalto, &syy))
                 std::fprintf(stderr, "fake-sibling: %s\n", qPrintable(syy));
             break;
         }

@@ -11,7 +11,7 @@
 #include <QStringList>
 
 struct TToimi {
-    enum Laji { Reply, Send, Write, Delay, NoReply } laji = Reply;
+    enum Laji { Reply, Send, Write, Delay, NoReply, Wfs } laji = Reply;
     QString a, b;
 };
 
@@ -19,6 +19,12 @@ struct TToimi {
 using TSaannot = QHash<QString, QList<TToimi>>;
 // Reads a rule file; false with the line in virhe when a line cannot be read.
 bool LueSaannot(const QString &teksti, TSaannot &saannot, QString *virhe);
+// The WFS GML the field-subsidy program writes for NOUDAWFS (the farm's base parcels) or for
+// NOUDAWFS2 of a year (growth parcels of the base parcel 1234567890), a small built-in sample.
+QByteArray WfsNayte(bool kasvulohkot, const QString &vuosi);
+// Where that file goes under the maps folder kartat: kartat\kartat\WFS (WFS2) when kartat\kartat
+// exists, else kartat\WFS (WFS2).
+QString WfsTiedosto(const QString &kartat, bool kasvulohkot, const QString &vuosi);
 // The answer the real sibling would give to a command (empty: it gives none).
 QString OletusVastaus(const QString &komento);
 

@@ -8,6 +8,8 @@
 
 #include "exchange/vl_Passifrm.h"
 #include "exchange/vl_vunoFrm.h"
+#include "link/vl_hkl.h"
+#include "link/vl_wfs.h"
 #include "model/vl_asetukset.h"
 #include "model/vl_global.h"
 #include "model/vl_ohjeet.h"
@@ -375,7 +377,44 @@ void TVL4::ViimeisteleLomake()
         ResetMittaTeksti();
     });
     connect(mmi_kartan_vierityspalkit, &QAction::triggered, this, [this](bool on) { Aseta_Vierityspalkit(on); });
-    connect(mmi_lue_tike_xml, &QAction::triggered, this, [this] { NaytaTikeXMLIkkuna(this); });
+    connect(mmi_lue_tike_xml, &QAction::triggered, this, [this] {
+        ResetToolButton();
+        NaytaTikeXMLIkkuna(this);
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        Ohje_NoudaHallinnonPeruslohkot();
+        NaytaTikeXMLIkkuna(this);
+        SpeedButton2->setChecked(false);
+    });
+    for (QToolButton *b : {SpeedButton5, SpeedButton6})
+        connect(b, &QToolButton::clicked, this, [this, b] {
+            Ohje_NoudaHallinnonKasvulohkot();
+            if (g_hkl)
+                g_hkl->nouda_hkl();
+            b->setChecked(false);
+        });
+    connect(mmi_nouda_hallinnon_kasvulohkot, &QAction::triggered, this, [this] {
+        ResetToolButton();
+        if (g_hkl)
+            g_hkl->nouda_hkl();
+    });
+    connect(mmi_nouda_hkl, &QAction::triggered, this, [this] {
+        ResetToolButton();
+        if (g_hkl)
+            g_hkl->nouda_hkl2();
+    });
+    connect(mmi_nouda_hkl_tiedosto, &QAction::triggered, this, [this] {
+        ResetToolButton();
+        if (g_hkl)
+            g_hkl->nouda_hkl_tiedosto();
+    });
+    connect(mmi_lue_hkl_tiedosto, &QAction::triggered, this, [this] {
+        ResetToolButton();
+        const QString tied = vl::AvaaTiedostoDialogi(QStringLiteral("Lue hallinnon kasvulohkot tiedosto"), WFSKansio(2),
+                                                     QStringLiteral("XML tiedosto (*.XML)|*.XML"), QStringLiteral("*.XML"));
+        if (!tied.isEmpty() && g_hkl)
+            g_hkl->lue_hkl_tiedosto(tied);
+    });
     connect(mmi_VUNO_ohjelmisto, &QAction::triggered, this, &TVL4::VUNOohjelmisto1Click);
     connect(mmi_kartoitus, &QAction::triggered, this, &TVL4::Kartoitus1Click);
     connect(Kartat_Tasot_off_Button, &QToolButton::clicked, this, [this] {

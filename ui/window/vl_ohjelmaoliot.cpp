@@ -1,5 +1,6 @@
 #include "ui/window/vl_ohjelmaoliot.h"
 
+#include "link/vl_hkl.h"
 #include "model/vl_state.h"
 #include "model/vl_tasot.h"
 #include "model/vl_Undo.h"
@@ -7,6 +8,10 @@
 
 TOhjelmaOliot::TOhjelmaOliot()
 {
+    if (!g_hkl) {
+        m_hkl = std::make_unique<Tvl_hkl>();
+        g_hkl = m_hkl.get();
+    }
     m_state = std::make_unique<TState>();
     g_State = m_state.get();
     m_kartta = !g_Kartta;
@@ -29,4 +34,6 @@ TOhjelmaOliot::~TOhjelmaOliot()
         Pura_Kartta();
     if (g_State == m_state.get())
         g_State = nullptr;
+    if (m_hkl && g_hkl == m_hkl.get())
+        g_hkl = nullptr;
 }

@@ -2,6 +2,7 @@
 // The process-wide objects of the program and their order.
 //
 // Made in this order, freed in the reverse one:
+//   0. the administration-parcel fetcher g_hkl;
 //   1. the central state g_State;
 //   2. the view controller g_Kartta with its renderer table (g_TKT) and the tool switchboard
 //      g_Tools: every figure part keeps a pointer into the renderer table, so the table comes
@@ -16,6 +17,7 @@
 #include <memory>
 
 class TState;
+class Tvl_hkl;
 class TTasot;
 
 class TOhjelmaOliot {
@@ -28,6 +30,7 @@ public:
     TState *State() const { return m_state.get(); }
 
 private:
+    std::unique_ptr<Tvl_hkl> m_hkl;
     std::unique_ptr<TState> m_state;
     bool m_kartta = false; // g_Kartta and g_Tools made here (the view controller's module owns them)
     std::unique_ptr<TTasot> m_tasot;
