@@ -186,6 +186,17 @@ QStringList KAR_Rivit(const QByteArray &tavut)
     return out;
 }
 
+bool KAR_LueRivit(const QString &tied, QStringList &rivit)
+{
+    rivit.clear();
+    QByteArray tavut;
+    QString syy;
+    if (!Tuonti_LueTiedosto(tied, KAR_MaxTavut, tavut, syy))
+        return false;
+    rivit = KAR_Rivit(tavut);
+    return true;
+}
+
 void KAR_luku(const QByteArray &k2v, const QByteArray &kar, TKARMuoto muoto, bool peruslohko, const TKARSiirto &s,
               std::vector<std::unique_ptr<TKuvio>> &kuviot, TTaso *taso)
 {
