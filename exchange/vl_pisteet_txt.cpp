@@ -7,6 +7,7 @@
 #include "model/vl_state.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
+#include "model/vl_tuonti.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
@@ -17,7 +18,6 @@
 #include "platform/vl_tiedostodlg.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
@@ -179,11 +179,15 @@ void PisteidenLisaysTiedostosta(const QString &tied)
     TTaso *t = g_Tasot ? g_Tasot->Taso(g_Tasot->edit_taso()) : nullptr;
     if (!t || (!t->YN_NORM_KARTTA() && !t->YN_VILJ()))
         return;
-    QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > Gps_Tiedosto_Max)
+    QByteArray tavut;
+    QString syy;
+    if (!Tuonti_LueTiedosto(tied, Gps_Tiedosto_Max, tavut, syy)) {
+        Msg_Huomio(QStringLiteral("Tiedostoa ei voitu lukea:\r%1\r%2").arg(QDir::toNativeSeparators(tied), syy),
+                   QStringLiteral("Filen kunde inte läsas:\r%1\r%2").arg(QDir::toNativeSeparators(tied), syy));
         return;
+    }
     const bool vilj = t->YN_VILJ();
-    const TTekstiPisteet L = LueTekstiPisteet(f.readAll(), vilj);
+    const TTekstiPisteet L = LueTekstiPisteet(tavut, vilj);
     const TTekstiSiirto S = SiirraTekstiPisteet(L, *t);
     // One zoom for the whole file: a view undo item after every point would push the points'
     // own undo items off the stack.
