@@ -7,7 +7,6 @@
 #include "model/vl_state.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
-#include "model/vl_tuonti.h"
 #include "model/vl_Undo.h"
 #include "model/vl_undo_kartta.h"
 #include "model/vl_viestit.h"
@@ -180,12 +179,8 @@ void PisteidenLisaysTiedostosta(const QString &tied)
     if (!t || (!t->YN_NORM_KARTTA() && !t->YN_VILJ()))
         return;
     QByteArray tavut;
-    QString syy;
-    if (!Tuonti_LueTiedosto(tied, Gps_Tiedosto_Max, tavut, syy)) {
-        Msg_Huomio(QStringLiteral("Tiedostoa ei voitu lukea:\r%1\r%2").arg(QDir::toNativeSeparators(tied), syy),
-                   QStringLiteral("Filen kunde inte läsas:\r%1\r%2").arg(QDir::toNativeSeparators(tied), syy));
+    if (!Gps_LueTiedosto(tied, tavut))
         return;
-    }
     const bool vilj = t->YN_VILJ();
     const TTekstiPisteet L = LueTekstiPisteet(tavut, vilj);
     const TTekstiSiirto S = SiirraTekstiPisteet(L, *t);
