@@ -84,7 +84,7 @@ bool Tvl_kar_kasittelyForm::Avaa()
 bool Tvl_kar_kasittelyForm::AvaaTiedosto(const QString &tied)
 {
     QStringList rivit;
-    if (!KAR_LueRivit(tied, rivit))
+    if (!KAR_LueRivit(tied, rivit, true))
         return false;
     KAR_FileName = tied;
     long double Y = 0, X = 0;
