@@ -5,6 +5,7 @@
 #include "model/vl_global.h"
 #include "model/vl_state.h"
 #include "model/vl_taso.h"
+#include "model/vl_viestit.h"
 #include "platform/vl_canvas.h"
 #include "platform/vl_format.h"
 #include "platform/vl_messagedlg.h"
@@ -38,12 +39,6 @@ void asetaTeksti(QTableWidget *g, int rivi, int sarake, const QString &s)
         i->setText(s);
     else
         g->setItem(rivi, sarake, new QTableWidgetItem(s));
-}
-
-void viesti(const QString &fi, const QString &sv)
-{
-    MessageDlg(Kieli_Ruotsi ? sv : fi, Kieli_Ruotsi ? QStringLiteral("Obs") : QStringLiteral("Huomio"),
-               mtInformation, mbOK, 0);
 }
 
 } // namespace
@@ -159,8 +154,8 @@ bool TPassiForm::Lue(const QString &annettu)
     if (nimi.isEmpty()) return false;
     QFile f(nimi);
     if (!f.open(QIODevice::ReadOnly) || f.size() > vl::Passi_Max_Tiedosto) {
-        viesti(QStringLiteral("Tiedostoa %1 ei voi lukea.").arg(nimi),
-               QStringLiteral("Filen %1 kan inte läsas.").arg(nimi));
+        Msg_Huomio(QStringLiteral("Tiedostoa %1 ei voi lukea.").arg(nimi),
+                   QStringLiteral("Filen %1 kan inte läsas.").arg(nimi));
         return false;
     }
     const QByteArray tavut = f.read(vl::Passi_Max_Tiedosto + 1);
@@ -173,8 +168,8 @@ bool TPassiForm::Lue(const QString &annettu)
         asetaTeksti(MittaGrid, i, 2, vl::formatFixed(rivit[i].Koodi, 0));
     }
     if (int(rivit.size()) > vl::Passi_Rivit)
-        viesti(QStringLiteral("Tiedostossa on %1 riviä; vain %2 ensimmäistä luettiin.").arg(rivit.size()).arg(n),
-               QStringLiteral("Filen har %1 rader; bara de %2 första lästes.").arg(rivit.size()).arg(n));
+        Msg_Huomio(QStringLiteral("Tiedostossa on %1 riviä; vain %2 ensimmäistä luettiin.").arg(rivit.size()).arg(n),
+                   QStringLiteral("Filen har %1 rader; bara de %2 första lästes.").arg(rivit.size()).arg(n));
     return true;
 }
 
@@ -190,8 +185,8 @@ bool TPassiForm::Kirjoita(const QString &annettu)
         auto luku = [](const QString &s) { return double(TextToFloatOrZero(CommaToPoint(s.trimmed()))); };
         const auto rivi = vl::PassiTiedostoRivi(luku(k), luku(teksti(MittaGrid, i, 1)), luku(teksti(MittaGrid, i, 2)));
         if (!rivi) {
-            viesti(QStringLiteral("Rivin %1 arvo ei mahdu 10 merkkiin.\rTiedostoa ei kirjoitettu.").arg(i + 1),
-                   QStringLiteral("Ett värde på rad %1 ryms inte i 10 tecken.\rFilen skrevs inte.").arg(i + 1));
+            Msg_Huomio(QStringLiteral("Rivin %1 arvo ei mahdu 10 merkkiin.\rTiedostoa ei kirjoitettu.").arg(i + 1),
+                       QStringLiteral("Ett värde på rad %1 ryms inte i 10 tecken.\rFilen skrevs inte.").arg(i + 1));
             return false;
         }
         tavut += *rivi;

@@ -17,7 +17,6 @@
 #include "platform/vl_tiedostodlg.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -340,15 +339,10 @@ bool Tvl_gps_gpx_form::LueTiedosto(const QString &tied)
     TTaso *t = g_Tasot ? g_Tasot->Taso(Taso) : nullptr;
     if (!t)
         return false;
-    QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray tavut;
+    if (!Gps_LueTiedosto(tied, tavut))
         return false;
-    TGpxLuku L;
-    if (f.size() > Gps_Tiedosto_Max) {
-        L.VirheTeksti = QStringLiteral("file too large");
-    } else {
-        L = LueGPX(f.readAll());
-    }
+    const TGpxLuku L = LueGPX(tavut);
     if (L.Tila == TGpxTila::XMLVirhe) {
         xmlVirhe(L);
         return false;

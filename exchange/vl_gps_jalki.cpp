@@ -6,9 +6,13 @@
 #include "model/vl_kuviot_PTLA.h"
 #include "model/vl_taso.h"
 #include "model/vl_tasot.h"
+#include "model/vl_tuonti.h"
+#include "model/vl_viestit.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_format.h"
 #include "platform/vl_messagedlg.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +95,17 @@ void Tjalki::Lisaa(long double X, long double Y)
     minY = std::min(minY, Y);
     maxX = std::max(maxX, X);
     maxY = std::max(maxY, Y);
+}
+
+bool Gps_LueTiedosto(const QString &tied, QByteArray &tavut)
+{
+    QString syy;
+    if (Tuonti_LueTiedosto(tied, Gps_Tiedosto_Max, tavut, syy))
+        return true;
+    const QString nimi = QDir::toNativeSeparators(tied);
+    Msg_Huomio(QStringLiteral("Tiedostoa ei voitu lukea:\r%1\r%2").arg(nimi, syy),
+               QStringLiteral("Filen kunde inte läsas:\r%1\r%2").arg(nimi, syy));
+    return false;
 }
 
 TGpsLuku LueGarminGPS(const QByteArray &tavut)

@@ -21,6 +21,9 @@ class TTaso;
 inline const QString Gps_Reittipisteet = QStringLiteral("Reittipisteet");
 // Files above this size are not read (GPS logs are far smaller).
 constexpr qsizetype Gps_Tiedosto_Max = 64 * 1024 * 1024;
+// The bytes of a chosen receiver or point file of at most Gps_Tiedosto_Max bytes; false after
+// telling the user why it could not be read.
+bool Gps_LueTiedosto(const QString &tied, QByteArray &tavut);
 
 // One group of a GPS file: the waypoints or one track.
 struct Tjalki {

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -132,11 +131,9 @@ bool Tvl_gps_lukuform::LueTiedosto(const QString &tied)
 {
     jaljet.clear();
     piirtoJalkitunnus.clear();
-    QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray tavut;
+    if (!Gps_LueTiedosto(tied, tavut))
         return false;
-    // Far larger than any receiver's log: not read, and told as a file of another kind.
-    const QByteArray tavut = f.size() > Gps_Tiedosto_Max ? QByteArray() : f.readAll();
     FileName = tied;
     if (StatusBar1)
         StatusBar1->showMessage(tied);

@@ -3,7 +3,6 @@
 #include "model/vl_global.h"
 #include "platform/vl_codec.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
@@ -59,10 +58,9 @@ QString Tvl_kar_esitysForm::solu(int rivi, int sarake) const
 
 void Tvl_kar_esitysForm::Lue_KAR_tiedosto_Lajit(const QString &tied)
 {
-    QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList rivit;
+    if (!KAR_LueRivit(tied, rivit))
         return;
-    const QStringList rivit = KAR_Rivit(f.read(qsizetype(64) * 1024 * 1024));
     QStringList olemassa;
     for (int i = 0; i < Lajit->count(); ++i)
         olemassa << Lajit->item(i)->text();

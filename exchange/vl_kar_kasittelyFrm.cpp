@@ -7,7 +7,6 @@
 #include "platform/vl_format.h"
 
 #include <QEvent>
-#include <QFile>
 
 namespace {
 
@@ -84,12 +83,12 @@ bool Tvl_kar_kasittelyForm::Avaa()
 
 bool Tvl_kar_kasittelyForm::AvaaTiedosto(const QString &tied)
 {
-    QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList rivit;
+    if (!KAR_LueRivit(tied, rivit, true))
         return false;
     KAR_FileName = tied;
     long double Y = 0, X = 0;
-    KAR_Keskipiste(KAR_Rivit(f.read(qsizetype(64) * 1024 * 1024)), Y, X);
+    KAR_Keskipiste(rivit, Y, X);
     ovx->setText(vl::formatFixed(X, 2));
     ovy->setText(vl::formatFixed(Y, 2));
     XYZ_Type P;
@@ -163,9 +162,9 @@ void Tvl_kar_kasittelyForm::Piirra(TCanvas &C) const
 void Tvl_kar_kasittelyForm::Lue_Lista()
 {
     List.clear();
-    QFile f(KAR_FileName);
-    if (!KAR_FileName.isEmpty() && f.open(QIODevice::ReadOnly))
-        List = KAR_Peite(KAR_Rivit(f.read(qsizetype(64) * 1024 * 1024)), Esitys().Rivit());
+    QStringList rivit;
+    if (!KAR_FileName.isEmpty() && KAR_LueRivit(KAR_FileName, rivit))
+        List = KAR_Peite(rivit, Esitys().Rivit());
     piirraUudelleen();
 }
 

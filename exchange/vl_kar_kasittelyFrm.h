@@ -36,7 +36,7 @@ public:
 
     // The main window's "KAR -tiedoston käsittely": a KAR file chosen, the data's centre as the
     // source point, the map point of pixel (100, 100) as the moved point, and the window shown.
-    // False when no file was chosen or it cannot be read.
+    // False when no file was chosen or it cannot be read (the user told).
     bool Avaa();
     // Opens the window on the file (Avaa without the dialog).
     bool AvaaTiedosto(const QString &tied);

@@ -56,13 +56,13 @@ XYZ_Type muunna(const QString &rivi, const TMuoto &m, const TKARSiirto &s)
 
 bool tekstiOsaAlkaa(const QString &rivi) { return rivi.startsWith(u'T'); }
 
-// Opens the file's bytes; false after telling the user.
-bool lueTiedosto(const QString &tied, QByteArray &tavut)
+// Opens the file's bytes; false after telling the user when kerro.
+bool lueTiedosto(const QString &tied, QByteArray &tavut, bool kerro = true)
 {
     QString syy;
     if (Tuonti_LueTiedosto(tied, KAR_MaxTavut, tavut, syy))
         return true;
-    if (!Kieli_Muu)
+    if (kerro && !Kieli_Muu)
         MessageDlg((Kieli_Ruotsi ? QStringLiteral("Filen kunde inte läsas:\r%1\r%2")
                                  : QStringLiteral("Tiedostoa ei voitu lukea:\r%1\r%2"))
                        .arg(tied, syy),
@@ -184,6 +184,16 @@ QStringList KAR_Rivit(const QByteArray &tavut)
     for (const QByteArray &r : tavuRivit(tavut))
         out << vl::fromCp1252(r);
     return out;
+}
+
+bool KAR_LueRivit(const QString &tied, QStringList &rivit, bool kerro)
+{
+    rivit.clear();
+    QByteArray tavut;
+    if (!lueTiedosto(tied, tavut, kerro))
+        return false;
+    rivit = KAR_Rivit(tavut);
+    return true;
 }
 
 void KAR_luku(const QByteArray &k2v, const QByteArray &kar, TKARMuoto muoto, bool peruslohko, const TKARSiirto &s,

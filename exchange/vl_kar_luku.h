@@ -49,6 +49,9 @@ bool K2V_Rivi(const QString &rivi, TK2VRivi &r);
 
 // The lines of a survey or conversion file: CR and LF stripped, Windows-1252.
 QStringList KAR_Rivit(const QByteArray &tavut);
+// The lines of a survey or conversion file within the readers' size limit; false, with nothing
+// read, when the file cannot be read or is larger (the user told when kerro).
+bool KAR_LueRivit(const QString &tied, QStringList &rivit, bool kerro = false);
 
 enum class TKARMuoto { KAR, KARTTA };
 

@@ -8,7 +8,6 @@
 #include "platform/vl_tallennus.h"
 #include "platform/vl_tiedostodlg.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 
@@ -23,10 +22,10 @@ Tvl_kar_tiedostoForm::Tvl_kar_tiedostoForm(QWidget *parent) : QDialog(parent)
 bool Tvl_kar_tiedostoForm::Lataa(const QString &tied)
 {
     Memo1->clear();
-    QFile f(tied);
-    if (!QFileInfo(tied).isFile() || !f.open(QIODevice::ReadOnly))
+    QStringList rivit;
+    if (!KAR_LueRivit(tied, rivit))
         return false;
-    Memo1->setPlainText(KAR_Rivit(f.read(qsizetype(64) * 1024 * 1024)).join(u'\n'));
+    Memo1->setPlainText(rivit.join(u'\n'));
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "platform/vl_tiedostodlg.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
@@ -179,11 +178,11 @@ void PisteidenLisaysTiedostosta(const QString &tied)
     TTaso *t = g_Tasot ? g_Tasot->Taso(g_Tasot->edit_taso()) : nullptr;
     if (!t || (!t->YN_NORM_KARTTA() && !t->YN_VILJ()))
         return;
-    QFile f(tied);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > Gps_Tiedosto_Max)
+    QByteArray tavut;
+    if (!Gps_LueTiedosto(tied, tavut))
         return;
     const bool vilj = t->YN_VILJ();
-    const TTekstiPisteet L = LueTekstiPisteet(f.readAll(), vilj);
+    const TTekstiPisteet L = LueTekstiPisteet(tavut, vilj);
     const TTekstiSiirto S = SiirraTekstiPisteet(L, *t);
     // One zoom for the whole file: a view undo item after every point would push the points'
     // own undo items off the stack.

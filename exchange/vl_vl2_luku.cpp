@@ -367,8 +367,7 @@ void kerro(const QString &fi, const QString &sv)
 {
     if (Kieli_Muu)
         return;
-    MessageDlg(Kieli_Ruotsi ? sv : fi, Kieli_Ruotsi ? QStringLiteral("Obs") : QStringLiteral("Huomio"), mtInformation,
-               mbOK, 0);
+    Msg_Huomio(fi, sv);
 }
 
 // Reads and checks the file; false after telling the user.

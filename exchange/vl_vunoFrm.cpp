@@ -3,6 +3,7 @@
 #include "ui_vl_vunoFrm.h"
 
 #include "model/vl_global.h"
+#include "model/vl_viestit.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
@@ -143,16 +144,6 @@ const std::vector<TVunoKomento> &VunoKomennot()
 
 } // namespace vl
 
-namespace {
-
-void viesti(const QString &fi, const QString &sv)
-{
-    MessageDlg(Kieli_Ruotsi ? sv : fi, Kieli_Ruotsi ? QStringLiteral("Obs") : QStringLiteral("Huomio"),
-               mtInformation, mbOK, 0);
-}
-
-} // namespace
-
 Tvl_vunoForm::Tvl_vunoForm(QWidget *parent)
     : QMainWindow(parent, Qt::Tool | Qt::WindowStaysOnTopHint), ui(std::make_unique<Ui::Tvl_vunoForm>())
 {
@@ -212,8 +203,8 @@ bool Tvl_vunoForm::Suorita(const QString &toiminto)
         const QString ohjelma = vl::VunoOhjelma(Asetus_VunoHakemisto, nimi);
         if (ohjelma.isEmpty()) {
             const QString kansio = vl::localPath(Asetus_VunoHakemisto);
-            viesti(QStringLiteral("VUNO-ohjelmaa %1 ei löydy kansiosta %2.").arg(nimi, kansio),
-                   QStringLiteral("VUNO-programmet %1 finns inte i mappen %2.").arg(nimi, kansio));
+            Msg_Huomio(QStringLiteral("VUNO-ohjelmaa %1 ei löydy kansiosta %2.").arg(nimi, kansio),
+                       QStringLiteral("VUNO-programmet %1 finns inte i mappen %2.").arg(nimi, kansio));
             return false;
         }
         QStringList argumentit;
@@ -221,8 +212,8 @@ bool Tvl_vunoForm::Suorita(const QString &toiminto)
             argumentit << (a == QLatin1String("%A") ? Asetus_VunoAccessArgument : a);
         QString syy;
         if (!vl::WinExec(ohjelma, argumentit, &syy)) {
-            viesti(QStringLiteral("Ohjelmaa %1 ei voitu käynnistää.\r%2").arg(ohjelma, syy),
-                   QStringLiteral("Programmet %1 kunde inte startas.\r%2").arg(ohjelma, syy));
+            Msg_Huomio(QStringLiteral("Ohjelmaa %1 ei voitu käynnistää.\r%2").arg(ohjelma, syy),
+                       QStringLiteral("Programmet %1 kunde inte startas.\r%2").arg(ohjelma, syy));
             return false;
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "model/vl_global.h"
 #include "model/vl_taso.h"
+#include "model/vl_tuonti.h"
 #include "platform/vl_codec.h"
 #include "platform/vl_messagedlg.h"
 #include "platform/vl_paths.h"
@@ -186,29 +187,14 @@ QString SR_VL3Polku(const QString &nimi) { return g_State ? liita(g_State->VL3_D
 bool Lue_SRTiedosto(const QString &polku, QByteArray &tavut, QString *syy)
 {
     tavut.clear();
-    const auto kerro = [syy](const char16_t *fi, const char16_t *sv) {
-        if (syy)
-            *syy = Kieli_Ruotsi ? QString::fromUtf16(sv) : QString::fromUtf16(fi);
-        return false;
-    };
-    const QFileInfo fi(polku);
-    if (polku.isEmpty() || !fi.isFile())
-        return kerro(u"Tiedostoa ei löydy.", u"Filen hittas inte.");
-    if (fi.size() > SR_TiedostoEnintaan)
-        return kerro(u"Tiedosto on liian suuri.", u"Filen är för stor.");
-    QFile f(polku);
-    if (!f.open(QIODevice::ReadOnly))
-        return kerro(u"Tiedostoa ei voi lukea.", u"Filen kan inte läsas.");
-    tavut = f.read(SR_TiedostoEnintaan + 1);
-    if (tavut.size() > SR_TiedostoEnintaan) {
-        tavut.clear();
-        return kerro(u"Tiedosto on liian suuri.", u"Filen är för stor.");
-    }
-    if (f.error() != QFileDevice::NoError) {
-        tavut.clear();
-        return kerro(u"Tiedostoa ei voi lukea.", u"Filen kan inte läsas.");
-    }
-    return true;
+    QString s;
+    if (polku.isEmpty() || !QFileInfo(polku).isFile())
+        s = Kieli_Ruotsi ? QStringLiteral("Filen hittas inte.") : QStringLiteral("Tiedostoa ei löydy.");
+    else if (Tuonti_LueTiedosto(polku, SR_TiedostoEnintaan, tavut, s))
+        return true;
+    if (syy)
+        *syy = s;
+    return false;
 }
 
 void Msg_SR_Tiedosto_Ei_Luettavissa(const QString &tied, const QString &syy)

@@ -850,6 +850,11 @@ void Msg_Linkki_Honkamo_Pois()
         NaytaViesti(TViesti::Msg_Linkki_Honkamo_Pois);
 }
 
+void Msg_Huomio(const QString &fi, const QString &sv)
+{
+    MessageDlg(Kieli_Ruotsi ? sv : fi, QString::fromUtf16(Kieli_Ruotsi ? kObs : kHuomio), mtInformation, mbOK, 0);
+}
+
 void Msg_Uusi_Kartta_Ensin() { NaytaViesti(TViesti::Msg_Uusi_Kartta_Ensin); }
 void Msg_Suojakaista_Yli_3m() { NaytaViesti(TViesti::Msg_Suojakaista_Yli_3m); }
 void Msg_Kopiointi_Kuvataso() { NaytaViesti(TViesti::Msg_Kopiointi_Kuvataso); }

@@ -222,6 +222,9 @@ void Msg_Taso_Lukittu();
 void Msg_Taso_Lukittu_Poisto();
 void Msg_Ei_Kirjoitinta();
 
+// A message of the caller's own, Swedish or else Finnish, as information under "Huomio"/"Obs".
+void Msg_Huomio(const QString &fi, const QString &sv);
+
 // Maps, layers, figures, parcels and printing: questions.
 int Msg_Oletko_Varma();
 int Msg_Tasot_Muuttuneet();

@@ -197,6 +197,21 @@ TEST_F(GpsIkkuna, GpxAndTextPointsReadFromTheMenuAndTheHiddenControls)
     EXPECT_EQ(g_UndoStack.Count(), 3 + 4);
 }
 
+// A chosen file that cannot be opened is told by both readers; nothing is added.
+TEST_F(GpsIkkuna, UnreadableGpsAndGpxFilesAreTold)
+{
+    Valinta = Kansio + QStringLiteral("/puuttuu.txt");
+    Skripti.vastaa([](QDialog &d) { vl::Paina(d, "Button1"); });
+    toiminto("LueGarminGPS1")->trigger();
+    ASSERT_EQ(Viestit.count(), 1);
+    EXPECT_TRUE(Viestit.last().Msg.startsWith(QStringLiteral("Tiedostoa ei voitu lukea:\r"))) << Viestit.last().Msg.toStdString();
+    Valinta = Kansio + QStringLiteral("/puuttuu.gpx");
+    toiminto("GPXlue")->trigger();
+    ASSERT_EQ(Viestit.count(), 2);
+    EXPECT_TRUE(Viestit.last().Msg.startsWith(QStringLiteral("Tiedostoa ei voitu lukea:\r"))) << Viestit.last().Msg.toStdString();
+    EXPECT_TRUE(Taso->Kuviot.empty());
+}
+
 TEST_F(GpsIkkuna, HiddenTestWindowConverts)
 {
     Skripti.vastaa([](QDialog &d) {

@@ -384,6 +384,18 @@ TEST_F(KarKomentoTest, RefusalsAndUnreadableFilesAddNothing)
     }
 }
 
+TEST_F(KarKomentoTest, ShiftWindowTellsAFileThatCannotBeRead)
+{
+    Tvl_kar_kasittelyForm w;
+    w.NaytaModaali = vl::NaytaDialogi;
+    vastaukset = {kansio + QStringLiteral("/ei.KAR")};
+    msgs.clear();
+    EXPECT_FALSE(w.Avaa());
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_TRUE(msgs.last().Msg.startsWith(QStringLiteral("Tiedostoa ei voitu lukea"))) << msgs.last().Msg.toStdString();
+    EXPECT_TRUE(w.KAR_FileName.isEmpty());
+}
+
 TEST_F(KarKomentoTest, ShiftWindowStepsOverlayAndReadsTheMovedFile)
 {
     Tvl_kar_kasittelyForm w;

@@ -60,6 +60,16 @@ TEST_F(PisteetTxtTest, GeneralLayerPointsWithUndoAndOneZoom)
     EXPECT_TRUE(taso->Kuviot[59]->GetHide());
 }
 
+// A file that cannot be read is told, not passed over in silence; nothing is added.
+TEST_F(PisteetTxtTest, UnreadableFileIsToldAndAddsNothing)
+{
+    PisteidenLisaysTiedostosta(kirjoita(QStringLiteral("p.txt"), "6650000;500000\r\n") + QStringLiteral(".puuttuu"));
+    ASSERT_EQ(viestit.count(), 1);
+    EXPECT_TRUE(viestit.last().Msg.startsWith(QStringLiteral("Tiedostoa ei voitu lukea:\r"))) << viestit.last().Msg.toStdString();
+    EXPECT_TRUE(taso->Kuviot.empty());
+    EXPECT_EQ(g_UndoStack.Count(), 0);
+}
+
 TEST_F(PisteetTxtTest, GeneralLayerAsksOnceBeforeAPointOnAPoint)
 {
     const QString tied = kirjoita(QStringLiteral("p.txt"), "6650000;500000\r\n6650000;500000\r\n6650010;500000\r\n");

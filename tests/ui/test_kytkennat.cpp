@@ -5,7 +5,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QCheckBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+
+#include <memory>
 #include <QToolButton>
 
 using namespace vl_test;
@@ -98,6 +104,48 @@ TEST_F(Kytkennat, EveryMenuItemAndButtonOfTheWindowRunsACommand)
     QStringList odotetut = muut + eiKomentoa;
     odotetut.sort();
     EXPECT_EQ(irti, odotetut) << irti.join(QLatin1Char(' ')).toStdString();
+}
+
+int painallusKuuntelijat(QObject *b)
+{
+    return Kuuntelija::maara(b, SIGNAL(clicked(bool))) + Kuuntelija::maara(b, SIGNAL(pressed()));
+}
+
+// A fresh button of the same kind: the connections Qt itself makes to it.
+std::unique_ptr<QObject> uusi(QObject *b)
+{
+    if (qobject_cast<QToolButton *>(b))
+        return std::make_unique<QToolButton>();
+    if (qobject_cast<QPushButton *>(b))
+        return std::make_unique<QPushButton>();
+    if (qobject_cast<QRadioButton *>(b))
+        return std::make_unique<QRadioButton>();
+    return std::make_unique<QCheckBox>();
+}
+
+// Each item and button runs one command: a second handler connected by another unit runs too.
+TEST_F(Kytkennat, NoMenuItemOrButtonOfTheWindowRunsTwoCommands)
+{
+    QStringList kahdesti;
+    QSet<QAction *> nahty;
+    for (QMenu *m : W->findChildren<QMenu *>())
+        for (QAction *a : m->actions()) {
+            if (a->isSeparator() || a->menu() || nahty.contains(a))
+                continue;
+            nahty.insert(a);
+            if (toiminnanKuuntelijat(a) - omatKuuntelijat(a) > 1)
+                kahdesti << a->objectName();
+        }
+    for (QAbstractButton *b : W->findChildren<QAbstractButton *>()) {
+        if (b->window() != W || b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *t = qobject_cast<QToolButton *>(b); t && t->defaultAction())
+            continue;
+        if (painallusKuuntelijat(b) - painallusKuuntelijat(uusi(b).get()) > 1)
+            kahdesti << b->objectName();
+    }
+    kahdesti.sort();
+    EXPECT_EQ(kahdesti, QStringList()) << kahdesti.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -14,8 +14,6 @@ using namespace vl_tyokalu;
 
 namespace {
 
-constexpr TColor Fuksia = 0xFF00FF;
-
 double pituus(const XYZ_Type &a, const XYZ_Type &b)
 {
     const double dx = double(b.X - a.X), dy = double(b.Y - a.Y);
@@ -51,7 +49,7 @@ void TMittausPohja::PiirraKiinteat(TCanvas &C, bool suljettu)
     const int leveys = C.Pen.Width;
     C.Pen.Mode = pmCopy;
     C.Pen.Width = 1;
-    C.Pen.Color = Fuksia;
+    C.Pen.Color = clFuchsia;
     const int n = std::min<int>(ind + 1, int(list.size()));
     C.MoveTo(pikseli(list[0]));
     for (int i = 1; i < n; ++i)

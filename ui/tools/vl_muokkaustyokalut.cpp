@@ -25,8 +25,6 @@ QString TAsetaEtaisyysTool::Matka;
 
 namespace {
 
-constexpr TColor Fuksia = 0xFF00FF;
-
 QWidget *ikkuna() { return KarttaPaaikkuna() ? KarttaPaaikkuna()->Lomake() : nullptr; }
 int muokkausTaso() { return KarttaPaaikkuna() ? KarttaPaaikkuna()->MuokkausTaso() : -1; }
 
@@ -50,7 +48,7 @@ TKuvio *muokattava(TKuvio *annettu, QPoint AP)
 void merkki(TCanvas &C, QPoint p, int r, bool vinonelio = true)
 {
     const TColor vari = C.Pen.Color;
-    C.Pen.Color = Fuksia;
+    C.Pen.Color = clFuchsia;
     const int x = p.x(), y = p.y();
     C.MoveTo(x - r, y);
     C.LineTo(x + r, y);
@@ -432,7 +430,7 @@ TToolEvent TAsetaEtaisyysTool::MouseMove(TCanvas &C, QPoint AP)
         Origo = pikseli(m_alku); // follows a view change
         MoveP = AP;
         const TColor vari = C.Pen.Color;
-        C.Pen.Color = Fuksia;
+        C.Pen.Color = clFuchsia;
         m_kumi.Viiva(C, Origo, MoveP);
         C.Pen.Color = vari;
     }
@@ -562,7 +560,7 @@ TToolEvent TAsetaBMPEtaisyysTool::MouseMove(TCanvas &C, QPoint AP)
         return teNone;
     MoveP = AP;
     const TColor vari = C.Pen.Color;
-    C.Pen.Color = Fuksia;
+    C.Pen.Color = clFuchsia;
     m_kumi.Viiva(C, pikseli(XYZ1), MoveP);
     C.Pen.Color = vari;
     return teNone;

@@ -25,8 +25,6 @@ using namespace vl_tyokalu;
 
 namespace {
 
-constexpr TColor Sininen = 0xFF0000;
-
 QWidget *ikkuna() { return KarttaPaaikkuna() ? KarttaPaaikkuna()->Lomake() : nullptr; }
 
 void statusMitta(const QString &teksti)
@@ -247,7 +245,7 @@ TToolEvent TDrawPLTool::MouseDown(TCanvas &C, QPoint AP)
         TKuvio *k = UusiKuvio(Tyyppi == 2 ? QStringLiteral("METSÄREUNA") : QStringLiteral("PERUSLOHKO"));
         if (!k)
             return teNone;
-        C.Pen.Color = Sininen;
+        C.Pen.Color = clBlue;
         XYZ_Type xyz;
         QPoint xy;
         Kohdista(AP, xyz, xy);
@@ -257,7 +255,7 @@ TToolEvent TDrawPLTool::MouseDown(TCanvas &C, QPoint AP)
         Active = true;
         m_valmis = false;
         oA = k->AddNew<TAreaData>();
-        oA->Param.Color = Sininen;
+        oA->Param.Color = clBlue;
         oA->type_set(999);
         oA->isMouseDraw_set(false);
         TK = k;
