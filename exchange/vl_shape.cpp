@@ -158,11 +158,21 @@ bool kirjoitaSarja(const TShapeSarja &s, TShapeTulos &tulos)
         t[i].polku = s.Runko + QLatin1String(paatteet[i]);
         t[i].tavut = tavut[i];
     }
+    // An earlier file that can't be read whole could not be put back: nothing is written then.
     for (Tiedosto &f : t) {
+        const QFileInfo fi(f.polku);
+        if (!fi.exists() && !fi.isSymLink())
+            continue;
         QFile vanha(f.polku);
-        f.oli = QFileInfo(f.polku).isFile() && vanha.open(QIODevice::ReadOnly);
+        f.oli = fi.isFile() && vanha.open(QIODevice::ReadOnly);
         if (f.oli)
             f.vanha = vanha.readAll();
+        if (!f.oli || f.vanha.size() != fi.size()) {
+            tulos.Ok = false;
+            tulos.VirheTied = f.polku;
+            tulos.Syy = f.oli ? vanha.errorString() : (fi.isFile() ? vanha.errorString() : QString());
+            return false;
+        }
     }
     for (size_t i = 0; i < t.size(); ++i) {
         QString syy;
