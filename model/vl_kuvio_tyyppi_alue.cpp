@@ -127,6 +127,11 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
     if (const TState *st = g_State) {
         // This loop is most of painting a large map.
         const TNopeaMuunnos nopea(*st);
+        // The list's cache lines asked for at once: their misses overlap instead of coming
+        // one after another.
+        const uint8_t *tavut = L.empty() ? nullptr : L.Tavut(0);
+        for (size_t b = 0; b < L.size() * TPisteLista::Koko; b += 64)
+            __builtin_prefetch(tavut + b);
         for (size_t i = 0; i < L.size(); ++i) {
             QPoint q;
             if (!nopea.Pikseli(L.Tavut(i), q))

@@ -23,6 +23,27 @@ void *vl::VaraaKirjoitettava(size_t tavut)
     return p;
 }
 
+void vl::ValmisteleKeko(size_t tavut)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(__GLIBC__)
+    // Taken and freed at once: the heap's top keeps it (the program's allocator settings give
+    // back no top below 256 MiB), and the small allocations that follow are cut from it.
+    constexpr uintptr_t suuri = uintptr_t(2) << 20;
+    if (tavut < 4 * suuri || tavut > (uintptr_t(128) << 20))
+        return;
+    void *p = std::malloc(tavut);
+    if (!p)
+        return;
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + suuri - 1) & ~(suuri - 1);
+    const uintptr_t b = (reinterpret_cast<uintptr_t>(p) + tavut) & ~(suuri - 1);
+    if (b > a)
+        (void)madvise(reinterpret_cast<void *>(a), b - a, MADV_HUGEPAGE);
+    std::free(p);
+#else
+    (void)tavut;
+#endif
+}
+
 namespace {
 
 thread_local TPisteLohkoTaytto *t_taytto = nullptr;

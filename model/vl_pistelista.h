@@ -23,6 +23,11 @@ namespace vl {
 // large one is asked of the kernel in huge pages where it gives them, which are faulted in at a
 // fraction of the cost of small ones. Freed with std::free. Null when there is no memory.
 void *VaraaKirjoitettava(size_t tavut);
+// Readies about `tavut` bytes at the heap's top for the many small allocations about to be made
+// (a large layer's figures): asked of the kernel in huge pages where it gives them, so that
+// they are faulted in a few large pages at a time instead of thousands of small ones. Only
+// a hint: nothing is held.
+void ValmisteleKeko(size_t tavut);
 } // namespace vl
 
 class TPisteLista {

@@ -384,6 +384,8 @@ bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois)
             });
         }
     } lohko{*this, TPisteLohkoTaytto(size_t(size) + size_t(size) / 16)};
+    // The figures' own memory: about half a byte for each byte of a file of area figures.
+    vl::ValmisteleKeko(size_t(size) / 2);
     try {
         TTasoTiedostoData h;
         r.ReadRootObject(h);

@@ -278,6 +278,32 @@ bool nakymanUlkopuolella(const TKuvio &k, const TKuvioHakuIndeksi::Laatikko &b, 
     return x1 + vara < 0 || y1 + vara < 0 || x0 - vara >= a.W || y0 - vara >= a.H;
 }
 
+// The figures ahead of figure i asked into the cache a step at a time, each step from what the
+// step before brought in: the figure, its parts, the parts' objects, the vertices. A large
+// layer's figures lie anywhere in memory, and their misses would otherwise come one by one.
+void esihae(const std::vector<std::unique_ptr<TKuvio>> &Kuviot, size_t i)
+{
+    const size_t n = Kuviot.size();
+    if (i + 4 < n) {
+        const char *k = reinterpret_cast<const char *>(Kuviot[i + 4].get());
+        for (size_t b = 0; b < sizeof(TKuvio); b += 64)
+            __builtin_prefetch(k + b);
+    }
+    if (i + 3 < n)
+        __builtin_prefetch(Kuviot[i + 3]->Parts().data());
+    if (i + 2 < n)
+        for (const auto &osa : Kuviot[i + 2]->Parts())
+            __builtin_prefetch(osa.get());
+    if (i + 1 < n)
+        for (const auto &osa : Kuviot[i + 1]->Parts())
+            if (const TAreaData *a = osa->AsAreaData(); a && !a->PointList.empty()) {
+                const uint8_t *p = a->PointList.Tavut(0);
+                const size_t tavut = a->PointList.size() * TPisteLista::Koko;
+                for (size_t b = 0; b < tavut + 63; b += 64)
+                    __builtin_prefetch(p + b);
+            }
+}
+
 } // namespace
 
 // ---- First pass -----------------------------------------------------------------------------
@@ -353,6 +379,7 @@ void TTaso::piirraMuut(TCanvas &C)
     const TPiirtoAlue alue = piirtoAlue(C);
     const TKuvioHakuIndeksi *ix = alue.kaytossa ? &hakuIndeksi(*this) : nullptr;
     for (size_t i = 0; i < Kuviot.size(); ++i) {
+        esihae(Kuviot, i);
         TKuvio *k = Kuviot[i].get();
         if (k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_PMK()) {
             if (edit) {
