@@ -1,5 +1,7 @@
 #include "model/vl_pistelista.h"
 
+#include "model/vl_stream.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -262,6 +264,20 @@ TPisteLohkoTaytto::TPisteLohkoTaytto(size_t tavut) : m_edellinen(t_taytto)
     t_taytto = this;
 }
 
+TPisteLohkoTaytto::TPisteLohkoTaytto(void *puskuri, size_t tavut, const TStreamReader &lukija)
+    : m_edellinen(t_taytto), m_lukija(&lukija)
+{
+    if (puskuri) {
+        m_lohko = new TPisteLohko;
+        m_lohko->m_data = static_cast<uint8_t *>(puskuri);
+        m_lohko->m_koko = tavut;
+        m_lohko->m_viitteet = 1;
+    }
+    t_taytto = this;
+}
+
+size_t TPisteLohkoTaytto::Kaytetty() const { return m_lohko ? m_lohko->m_kaytetty : 0; }
+
 TPisteLohkoTaytto::~TPisteLohkoTaytto()
 {
     lopeta();
@@ -283,6 +299,8 @@ size_t TPisteLohkoTaytto::Vapaana() const
 bool TPisteLohkoTaytto::Varaa(TPisteLista &L, size_t n)
 {
     if (!m_lohko || n > UINT32_MAX || n > Vapaana() / TPisteLista::Koko)
+        return false;
+    if (m_lukija && m_lohko->m_kaytetty + n * TPisteLista::Koko > size_t(std::max<qsizetype>(m_lukija->Position(), 0)))
         return false;
     Ota(L, n);
     return true;
