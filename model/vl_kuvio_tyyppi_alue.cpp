@@ -147,6 +147,12 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
         return;
     }
     // White under the fill's pattern, the pattern, the second pattern; one outline.
-    const TBrush fills[] = {{clWhite, bsSolid, {}}, {param->Color, Style1, {}}, {param->Color, Style2, {}}};
+    // Kept between calls: only colours and styles change, so no picture is made or dropped.
+    static thread_local TBrush fills[3];
+    fills[0].Color = clWhite;
+    fills[0].Style = bsSolid;
+    fills[1].Color = fills[2].Color = param->Color;
+    fills[1].Style = Style1;
+    fills[2].Style = Style2;
     AC.PolygonFills(pts, fills);
 }
