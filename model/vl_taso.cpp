@@ -391,8 +391,10 @@ bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, char *oma)
             });
         }
     } lohko(*this, oma, size_t(size), r);
-    // The figures' own memory: about half a byte for each byte of a file of area figures.
-    vl::ValmisteleKeko(size_t(size) / 2);
+    // The figures' own memory, in a read of a file of its own: about half a byte for each byte
+    // of a file of area figures.
+    if (oma)
+        vl::ValmisteleKeko(size_t(size) / 2);
     try {
         TTasoTiedostoData h;
         r.ReadRootObject(h);
