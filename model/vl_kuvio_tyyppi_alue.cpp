@@ -127,6 +127,11 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
     if (const TState *st = g_State) {
         // This loop is most of painting a large map.
         const TNopeaMuunnos nopea(*st);
+        // The list's cache lines asked for at once: their misses overlap instead of coming
+        // one after another.
+        const uint8_t *tavut = L.empty() ? nullptr : L.Tavut(0);
+        for (size_t b = 0; b < L.size() * TPisteLista::Koko; b += 64)
+            __builtin_prefetch(tavut + b);
         for (size_t i = 0; i < L.size(); ++i) {
             QPoint q;
             if (!nopea.Pikseli(L.Tavut(i), q))
@@ -142,6 +147,12 @@ void TKuvio_tyyppi_alue::Draw(TCanvas &AC, const TKuvioParam &AParam)
         return;
     }
     // White under the fill's pattern, the pattern, the second pattern; one outline.
-    const TBrush fills[] = {{clWhite, bsSolid, {}}, {param->Color, Style1, {}}, {param->Color, Style2, {}}};
+    // Kept between calls: only colours and styles change, so no picture is made or dropped.
+    static thread_local TBrush fills[3];
+    fills[0].Color = clWhite;
+    fills[0].Style = bsSolid;
+    fills[1].Color = fills[2].Color = param->Color;
+    fills[1].Style = Style1;
+    fills[2].Style = Style2;
     AC.PolygonFills(pts, fills);
 }

@@ -131,6 +131,9 @@ void LuePisteet(TStreamReader &r, bool tagit, TPisteLista &L)
     uint8_t *alku = taytto ? taytto->Loppu() : nullptr;
     size_t tila = alku ? taytto->Vapaana() / K : 0;
     bool lohkossa = alku != nullptr;
+    // Written over the file being read: each vertex only behind the file reader's position.
+    const TStreamReader *lukija = lohkossa ? taytto->Lukija() : nullptr;
+    const size_t kaytetty = lukija ? taytto->Kaytetty() : 0;
     if (!lohkossa) {
         alku = kerays.data();
         tila = kerays.size() / K;
@@ -138,7 +141,8 @@ void LuePisteet(TStreamReader &r, bool tagit, TPisteLista &L)
     size_t n = 0;
     r.ReadListBegin();
     while (!r.EndOfList()) {
-        if (n == tila) {
+        if (n == tila
+            || (lohkossa && lukija && kaytetty + (n + 1) * K > size_t(std::max<qsizetype>(lukija->Position(), 0)))) {
             // Out of room: on in the slots, which grow.
             const size_t uusi = std::max<size_t>(64, 2 * n);
             if (lohkossa) {

@@ -111,7 +111,10 @@ void TAreaData::ClearPoints()
 void TAreaData::Draw(TCanvas &C)
 {
     C.Pen.Width = Viivaleveys;
-    C.Brush = TBrush{clWhite, bsSolid, {}};
+    C.Brush.Color = clWhite;
+    C.Brush.Style = bsSolid;
+    if (!C.Brush.Bitmap.isNull())
+        C.Brush.Bitmap = QImage();
     const TKuvio *k = Owner();
     const bool kl = k && k->CheckKuvioTyyppi_KL();
     const bool pl = k && k->CheckKuvioTyyppi_PL();

@@ -1,5 +1,7 @@
 #include "model/vl_pistelista.h"
 
+#include "model/vl_stream.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -21,6 +23,27 @@ void *vl::VaraaKirjoitettava(size_t tavut)
     }
 #endif
     return p;
+}
+
+void vl::ValmisteleKeko(size_t tavut)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(__GLIBC__)
+    // Taken and freed at once: the heap's top keeps it (the program's allocator settings give
+    // back no top below 256 MiB), and the small allocations that follow are cut from it.
+    constexpr uintptr_t suuri = uintptr_t(2) << 20;
+    if (tavut < 4 * suuri || tavut > (uintptr_t(128) << 20))
+        return;
+    void *p = std::malloc(tavut);
+    if (!p)
+        return;
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + suuri - 1) & ~(suuri - 1);
+    const uintptr_t b = (reinterpret_cast<uintptr_t>(p) + tavut) & ~(suuri - 1);
+    if (b > a)
+        (void)madvise(reinterpret_cast<void *>(a), b - a, MADV_HUGEPAGE);
+    std::free(p);
+#else
+    (void)tavut;
+#endif
 }
 
 namespace {
@@ -241,6 +264,20 @@ TPisteLohkoTaytto::TPisteLohkoTaytto(size_t tavut) : m_edellinen(t_taytto)
     t_taytto = this;
 }
 
+TPisteLohkoTaytto::TPisteLohkoTaytto(void *puskuri, size_t tavut, const TStreamReader &lukija)
+    : m_edellinen(t_taytto), m_lukija(&lukija)
+{
+    if (puskuri) {
+        m_lohko = new TPisteLohko;
+        m_lohko->m_data = static_cast<uint8_t *>(puskuri);
+        m_lohko->m_koko = tavut;
+        m_lohko->m_viitteet = 1;
+    }
+    t_taytto = this;
+}
+
+size_t TPisteLohkoTaytto::Kaytetty() const { return m_lohko ? m_lohko->m_kaytetty : 0; }
+
 TPisteLohkoTaytto::~TPisteLohkoTaytto()
 {
     lopeta();
@@ -262,6 +299,8 @@ size_t TPisteLohkoTaytto::Vapaana() const
 bool TPisteLohkoTaytto::Varaa(TPisteLista &L, size_t n)
 {
     if (!m_lohko || n > UINT32_MAX || n > Vapaana() / TPisteLista::Koko)
+        return false;
+    if (m_lukija && m_lohko->m_kaytetty + n * TPisteLista::Koko > size_t(std::max<qsizetype>(m_lukija->Position(), 0)))
         return false;
     Ota(L, n);
     return true;

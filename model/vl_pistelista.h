@@ -17,12 +17,18 @@
 #include <vector>
 
 class TPisteLohko;
+class TStreamReader;
 
 namespace vl {
 // Memory of at least `tavut` bytes from malloc, not zeroed, that is to be written at once: a
 // large one is asked of the kernel in huge pages where it gives them, which are faulted in at a
 // fraction of the cost of small ones. Freed with std::free. Null when there is no memory.
 void *VaraaKirjoitettava(size_t tavut);
+// Readies about `tavut` bytes at the heap's top for the many small allocations about to be made
+// (a large layer's figures): asked of the kernel in huge pages where it gives them, so that
+// they are faulted in a few large pages at a time instead of thousands of small ones. Only
+// a hint: nothing is held.
+void ValmisteleKeko(size_t tavut);
 } // namespace vl
 
 class TPisteLista {
@@ -232,6 +238,10 @@ private:
 class TPisteLohkoTaytto {
 public:
     explicit TPisteLohkoTaytto(size_t tavut);
+    // The block is the memory `puskuri` (from malloc, `tavut` bytes, taken over) that `lukija`
+    // reads a file from: the vertices are written over the bytes it has passed, never ahead of
+    // its position.
+    TPisteLohkoTaytto(void *puskuri, size_t tavut, const TStreamReader &lukija);
     ~TPisteLohkoTaytto();
     TPisteLohkoTaytto(const TPisteLohkoTaytto &) = delete;
     TPisteLohkoTaytto &operator=(const TPisteLohkoTaytto &) = delete;
@@ -247,6 +257,9 @@ public:
     size_t Vapaana() const;
     // Takes the n vertices written at Loppu() as the list L (empty).
     void Ota(TPisteLista &L, size_t n);
+    // The reader whose passed bytes the block is written over, or null; the bytes filled.
+    const TStreamReader *Lukija() const { return m_lukija; }
+    size_t Kaytetty() const;
 
     // Ends the filling and gives back the unused end. When the allocator moved the block (it
     // may, though glibc shrinks in place), every list in it is moved with it by siirra.
@@ -268,4 +281,5 @@ private:
     uint8_t *m_uusi = nullptr;
     TPisteLohko *m_lohko = nullptr;
     TPisteLohkoTaytto *m_edellinen = nullptr;
+    const TStreamReader *m_lukija = nullptr;
 };

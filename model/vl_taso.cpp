@@ -25,10 +25,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 // ---- Upward calls ---------------------------------------------------------------------------
 
 namespace {
@@ -335,7 +331,10 @@ void TTaso::ReadKuviot(bool uusi_taso)
             return;
         }
         m_vauriotied.clear();
-        if (!LueTasoTiedosto(bytes.bytes(), bytes.koko(), bytes.data != nullptr))
+        const char *alku = bytes.bytes();
+        const qsizetype koko = bytes.koko();
+        char *oma = bytes.data ? bytes.data.release() : nullptr;
+        if (!LueTasoTiedosto(alku, koko, oma))
             m_vauriotied = path;
     } else if (paate == QLatin1String(".BMP")) {
         lueKuva(false);
@@ -359,14 +358,22 @@ void TTaso::ReadKuviot(bool uusi_taso)
     }
 }
 
-bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois)
+bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, char *oma)
 {
-    if (size <= 0)
+    if (size <= 0) {
+        std::free(oma);
         return true;
+    }
     TStreamReader r(bytes, size);
-    // The vertices of the layer go into one block. A vertex takes 34 bytes there and at least
-    // 33 in the file, so the file's size (and a sixteenth) holds them; the rest is given back.
+    // The vertices of the layer go into one block: the file's own memory when it is the
+    // reader's (written over what has been read), else a block of the file's size and a
+    // sixteenth (a vertex takes 34 bytes there and at least 33 in a file of extended values);
+    // the rest is given back.
     struct Lohko {
+        Lohko(TTaso &t, char *oma, size_t koko, const TStreamReader &r)
+            : taso(t), taytto(oma ? TPisteLohkoTaytto(oma, koko, r) : TPisteLohkoTaytto(koko + koko / 16))
+        {
+        }
         TTaso &taso;
         TPisteLohkoTaytto taytto;
         ~Lohko()
@@ -381,7 +388,11 @@ bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois)
                     }
             });
         }
-    } lohko{*this, TPisteLohkoTaytto(size_t(size) + size_t(size) / 16)};
+    } lohko(*this, oma, size_t(size), r);
+    // The figures' own memory, in a read of a file of its own: about half a byte for each byte
+    // of a file of area figures.
+    if (oma)
+        vl::ValmisteleKeko(size_t(size) / 2);
     try {
         TTasoTiedostoData h;
         r.ReadRootObject(h);
@@ -403,21 +414,10 @@ bool TTaso::LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois)
             Data.Lukko = true;
             Data.Bitit |= Bitti_Lukko;
         }
-        uintptr_t annettu = 0; // bytes from the start whose pages were given back
         while (!r.AtEnd()) {
             auto k = std::make_unique<TKuvio>();
             r.ReadRootObject(*k);
             Kuviot.push_back(std::move(k));
-#if defined(__linux__) && defined(MADV_DONTNEED)
-            if (luetutPois && uintptr_t(r.Position()) - annettu >= (uintptr_t(4) << 20)) {
-                const uintptr_t sivu = 4096, alku = reinterpret_cast<uintptr_t>(bytes);
-                const uintptr_t a = (alku + annettu + sivu - 1) & ~(sivu - 1);
-                const uintptr_t b = (alku + uintptr_t(r.Position())) & ~(sivu - 1);
-                if (b > a)
-                    (void)madvise(reinterpret_cast<void *>(a), b - a, MADV_DONTNEED);
-                annettu = uintptr_t(r.Position());
-            }
-#endif
         }
     } catch (const EStreamError &e) {
         if (e.Kind() != TStreamErrorKind::StoppedAfterQuestion)

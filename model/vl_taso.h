@@ -270,9 +270,9 @@ public:
     // The layer-file reader over bytes (also the fuzz entry point): figures appended, the header
     // applied; false when the bytes were not read whole (the question has then been asked).
     bool LueTasoTiedosto(const QByteArray &bytes) { return LueTasoTiedosto(bytes.constData(), bytes.size()); }
-    // luetutPois: the bytes are the reader's own to drop; their pages are given back to the
-    // system as the reading passes them (the peak then holds little of the file).
-    bool LueTasoTiedosto(const char *bytes, qsizetype size, bool luetutPois = false);
+    // oma: the bytes are memory from malloc that the reader takes over (it frees it): the
+    // layer's vertices are written over the bytes already read, and the rest is given back.
+    bool LueTasoTiedosto(const char *bytes, qsizetype size, char *oma = nullptr);
     // The shapefile reader over the main file's and the attribute file's bytes (attr may be
     // empty). Figures are replaced.
     void LueShape(const QByteArray &shp, const QByteArray &dbf, bool dbfOlemassa);

@@ -221,6 +221,8 @@ bool voiOsua(const TKuvioHakuIndeksi::Laatikko &b, const THakuNakyma &n, QPoint 
 struct TPiirtoAlue {
     bool kaytossa = false;
     int W = 0, H = 0;
+    bool nopea = false; // the view in double, as THakuNakyma has it
+    double dz = 1, dminX = 0, dminY = 0, dH = 0;
 };
 
 TPiirtoAlue piirtoAlue(const TCanvas &C)
@@ -232,6 +234,12 @@ TPiirtoAlue piirtoAlue(const TCanvas &C)
     a.kaytossa = true;
     a.W = s.width();
     a.H = s.height();
+    const THakuNakyma n = hakuNakyma();
+    a.nopea = n.nopea;
+    a.dz = n.dz;
+    a.dminX = n.dminX;
+    a.dminY = n.dminY;
+    a.dH = n.dH;
     return a;
 }
 
@@ -267,6 +275,14 @@ bool nakymanUlkopuolella(const TKuvio &k, const TKuvioHakuIndeksi::Laatikko &b, 
     const int vara = piirtoVara(k);
     if (vara < 0)
         return false;
+    if (b.nopea && a.nopea) {
+        // Certainly reaching the device by the box's pixels in double (each within 0.01 pixels
+        // of its exact value, as in varmastiOhi): drawn, with no exact transform of the corners.
+        const double x0 = (b.dx0 - a.dminX) * a.dz, x1 = (b.dx1 - a.dminX) * a.dz;
+        const double y0 = a.dH - (b.dy1 - a.dminY) * a.dz, y1 = a.dH - (b.dy0 - a.dminY) * a.dz;
+        if (x1 > 1 && y1 > 1 && x0 < a.W - 2 && y0 < a.H - 2)
+            return false;
+    }
     XYZ_Type p0, p1;
     p0.X = b.x0;
     p0.Y = b.y1;
@@ -276,6 +292,35 @@ bool nakymanUlkopuolella(const TKuvio &k, const TKuvioHakuIndeksi::Laatikko &b, 
     const int64_t x0 = std::min(q0.x(), q1.x()), x1 = std::max(q0.x(), q1.x());
     const int64_t y0 = std::min(q0.y(), q1.y()), y1 = std::max(q0.y(), q1.y());
     return x1 + vara < 0 || y1 + vara < 0 || x0 - vara >= a.W || y0 - vara >= a.H;
+}
+
+// The figures ahead of figure i asked into the cache a step at a time, each step from what the
+// step before brought in: the figure, its parts, the parts' objects, the vertices. A large
+// layer's figures lie anywhere in memory, and their misses would otherwise come one by one.
+// The vertices of figure i + 1 only when `pisteet` (it is drawn, not passed over).
+void esihae(const std::vector<std::unique_ptr<TKuvio>> &Kuviot, size_t i, bool pisteet)
+{
+    const size_t n = Kuviot.size();
+    if (i + 4 < n) {
+        const char *k = reinterpret_cast<const char *>(Kuviot[i + 4].get());
+        for (size_t b = 0; b < sizeof(TKuvio); b += 64)
+            __builtin_prefetch(k + b);
+    }
+    if (i + 3 < n)
+        __builtin_prefetch(Kuviot[i + 3]->Parts().data());
+    if (i + 2 < n)
+        for (const auto &osa : Kuviot[i + 2]->Parts())
+            __builtin_prefetch(osa.get());
+    if (pisteet && i + 1 < n)
+        for (const auto &osa : Kuviot[i + 1]->Parts())
+            if (const TAreaData *a = osa->AsAreaData(); a && !a->PointList.empty()) {
+                for (size_t b = 64; b < sizeof(TAreaData); b += 64)
+                    __builtin_prefetch(reinterpret_cast<const char *>(a) + b);
+                const uint8_t *p = a->PointList.Tavut(0);
+                const size_t tavut = a->PointList.size() * TPisteLista::Koko;
+                for (size_t b = 0; b < tavut + 63; b += 64)
+                    __builtin_prefetch(p + b);
+            }
 }
 
 } // namespace
@@ -352,7 +397,17 @@ void TTaso::piirraMuut(TCanvas &C)
     }
     const TPiirtoAlue alue = piirtoAlue(C);
     const TKuvioHakuIndeksi *ix = alue.kaytossa ? &hakuIndeksi(*this) : nullptr;
+    // Whether figure i is passed over as wholly outside the device.
+    const auto ohi = [&](size_t i) {
+        const TKuvio &k = *Kuviot[i];
+        return ix && OhitaUlkopuoliset && !k.CheckKuvioTyyppi_PKL() && !k.CheckKuvioTyyppi_PMK()
+               && !k.CheckKuvioTyyppi_KL() && !k.CheckKuvioTyyppi_MK() && nakymanUlkopuolella(k, ix->laatikot[i], alue);
+    };
+    bool tamaOhi = !Kuviot.empty() && ohi(0);
     for (size_t i = 0; i < Kuviot.size(); ++i) {
+        const bool ohitetaan = tamaOhi;
+        tamaOhi = i + 1 < Kuviot.size() && ohi(i + 1);
+        esihae(Kuviot, i, !tamaOhi);
         TKuvio *k = Kuviot[i].get();
         if (k->CheckKuvioTyyppi_PKL() || k->CheckKuvioTyyppi_PMK()) {
             if (edit) {
@@ -366,7 +421,7 @@ void TTaso::piirraMuut(TCanvas &C)
             }
         } else {
             YN_Muokkaustaso_Piirto = edit;
-            if (ix && OhitaUlkopuoliset && nakymanUlkopuolella(*k, ix->laatikot[i], alue))
+            if (ohitetaan)
                 continue;
             k->Draw(C);
             k->DrawTunnus(C);

@@ -611,11 +611,39 @@ void TQtCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const T
 {
     if (!painter())
         return;
-    const int n = int(std::min<size_t>(points.size(), INT32_MAX));
     const bool raster = rasterImage();
-    // The points, and so the box they may reach, are the same for every fill.
-    if (raster && !mayReachDevice(points))
-        return;
+    std::span<const QPoint> reuna = points; // the outline's points
+    if (raster && !points.empty()) {
+        // A point equal to the one before it adds an edge of no length, which gives no pixel to
+        // a fill nor to a one-pixel outline stepped on the image; small polygons of many
+        // vertices have many. The box and the far test come from the same pass.
+        static thread_local std::vector<QPoint> eri;
+        eri.clear();
+        eri.reserve(points.size());
+        int x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+        for (const QPoint &p : points) {
+            if (!eri.empty() && p == eri.back())
+                continue;
+            eri.push_back(p);
+            x0 = std::min(x0, p.x());
+            x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y());
+            y1 = std::max(y1, p.y());
+        }
+        // As mayReachDevice: a fill stays inside the box, an outline within its pen's width.
+        const int m = Pen.Style == psClear ? 0 : std::clamp(Pen.Width, 1, 10000);
+        if (!(x1 + m >= 0 && y1 + m >= 0 && x0 - m < m_device->width() && y0 - m < m_device->height()))
+            return;
+        while (eri.size() > 1 && eri.back() == eri.front())
+            eri.pop_back();
+        const bool far = std::min(x0, y0) < -65536 || std::max(x1, y1) > 65536;
+        if (eri.size() >= 3 && !far) {
+            points = eri;
+            if (Pen.Width <= 1)
+                reuna = eri;
+        }
+    }
+    const int n = int(std::min<size_t>(points.size(), INT32_MAX));
     for (size_t i = 0; i < fills.size(); ++i) {
         Brush = fills[i];
         const bool clear = Brush.Style == bsClear && Brush.Bitmap.isNull();
@@ -648,7 +676,7 @@ void TQtCanvas::doPolygonFills(std::span<const QPoint> points, std::span<const T
             m_painter->drawPolygon(points.data(), n, Qt::OddEvenFill);
         }
     }
-    strokePath(points, true);
+    strokePath(reuna, true);
 }
 
 void TQtCanvas::doRectangle(int x1, int y1, int x2, int y2)

@@ -1,11 +1,13 @@
 // The packed vertex list of line and area parts, and the one block a layer's lists are read into.
 #include "model/vl_kuviot_PTLA.h"
+#include "model/vl_kuviot_PTLA_apu.h"
 #include "model/vl_pistelista.h"
 #include "tests/model/test_taso_apu.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -123,5 +125,62 @@ TEST_F(PisteLista, AListBeyondTheBlocksRoomTakesItsOwnStorage)
         EXPECT_EQ(b.PointList.Lohko() != nullptr, tila >= 10 * TPisteLista::Koko) << tila;
         taytto.Valmis([&] { taytto.Siirretty(b.PointList); });
         EXPECT_TRUE(b.PointList == a.PointList) << tila;
+    }
+}
+
+// Written over the file being read, a list goes only behind the reader's position: vertices
+// stored in fewer bytes than they take in the block (small integers) would otherwise overwrite
+// the bytes still to be read. A list with room behind the reader lies in the file's memory.
+TEST_F(PisteLista, ListsWrittenOverTheFileNeverOvertakeItsReader)
+{
+    struct Tapaus {
+        int etumatka; // bytes of text read before the lists
+        bool pienet;  // vertices as small integers (8 bytes each in the stream)
+        bool lohkossa; // the first list lies in the file's memory
+    };
+    // With 3000 bytes ahead, small integers fit at first and run out during the third list.
+    for (const Tapaus c : {Tapaus{0, true, false}, Tapaus{3000, true, true}, Tapaus{3000, false, true},
+                           Tapaus{0, false, false}}) {
+        std::vector<XYZ_Type> odotettu[3];
+        TStreamWriter w;
+        w.WriteText(QString(c.etumatka, QLatin1Char('x')));
+        for (int l = 0; l < 3; ++l) {
+            w.WriteListBegin();
+            for (int i = 0; i < 40; ++i) {
+                const XYZ_Type v{static_cast<long double>(i + l), static_cast<long double>(-i), static_cast<long double>(l), i % 3};
+                odotettu[l].push_back(v);
+                if (c.pienet) {
+                    w.WriteInteger(int32_t(v.X));
+                    w.WriteInteger(int32_t(v.Y));
+                    w.WriteInteger(int32_t(v.Z));
+                } else {
+                    w.WriteFloat(v.X);
+                    w.WriteFloat(v.Y);
+                    w.WriteFloat(v.Z);
+                }
+                w.WriteInteger(v.T);
+            }
+            w.WriteListEnd();
+        }
+        const QByteArray tavut = w.TakeData();
+        char *oma = static_cast<char *>(std::malloc(size_t(tavut.size())));
+        ASSERT_NE(oma, nullptr);
+        std::memcpy(oma, tavut.constData(), size_t(tavut.size()));
+        TStreamReader r(oma, tavut.size());
+        TPisteLista L[3];
+        {
+            TPisteLohkoTaytto taytto(oma, size_t(tavut.size()), r);
+            (void)r.ReadText();
+            for (TPisteLista &l : L)
+                vl_ptla::LuePisteet(r, true, l);
+            EXPECT_TRUE(r.AtEnd());
+            EXPECT_EQ(L[0].Lohko() != nullptr, c.lohkossa) << c.etumatka << c.pienet;
+            taytto.Valmis([&] {
+                for (TPisteLista &l : L)
+                    taytto.Siirretty(l);
+            });
+        }
+        for (int l = 0; l < 3; ++l)
+            EXPECT_TRUE(L[l] == odotettu[l]) << c.etumatka << c.pienet << l;
     }
 }

@@ -6,6 +6,7 @@
 #include <QPicture>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -344,7 +345,19 @@ TEST(Canvas, DirectLinesMatchPainterPoints)
 // the brushes, in both raster modes and with a background mode set for one of the brushes.
 TEST(Canvas, PolygonFillsMatchOnePolygonPerBrush)
 {
-    const QPoint ring[] = {{-8, 10}, {60, 4}, {112, 70}, {40, 95}, {70, 30}, {10, 60}}; // self-crossing, partly off
+    // Self-crossing and partly off; then rings with points repeated one after another (as a
+    // small area of many vertices gives), back to the first at the end, and nearly one point.
+    std::vector<std::vector<QPoint>> rings = {
+        {{-8, 10}, {60, 4}, {112, 70}, {40, 95}, {70, 30}, {10, 60}},
+        {{-8, 10}, {-8, 10}, {60, 4}, {112, 70}, {112, 70}, {112, 70}, {40, 95}, {70, 30}, {10, 60}, {-8, 10}},
+        {{30, 30}, {30, 30}, {31, 30}, {31, 30}, {30, 30}},
+        {{5, 5}, {5, 5}, {5, 5}},
+    };
+    std::vector<QPoint> pieni;
+    for (int j = 0; j < 50; ++j)
+        pieni.emplace_back(int(std::lround(50 + 3.84 * std::cos(j * 2 * M_PI / 50))),
+                           int(std::lround(50 + 3.84 * std::sin(j * 2 * M_PI / 50))));
+    rings.push_back(pieni);
     const TBrush pattern{clRed, bsSolid, backgroundImage().copy(0, 0, 8, 8)};
     const std::vector<std::vector<TBrush>> fillSets = {
         {{clWhite, bsSolid, {}}, {0x00A0FF, bsCross, {}}, {0x00A0FF, bsClear, {}}},
@@ -355,6 +368,7 @@ TEST(Canvas, PolygonFillsMatchOnePolygonPerBrush)
         {{0x00A0FF, bsDiagCross, {}}},
     };
     const TPenStyle styles[] = {psSolid, psDash, psClear};
+    for (const std::vector<QPoint> &ring : rings)
     for (size_t f = 0; f < fillSets.size(); ++f)
         for (TPenStyle style : styles)
             for (int width : {1, 3})
@@ -384,7 +398,7 @@ TEST(Canvas, PolygonFillsMatchOnePolygonPerBrush)
                             after[one] = C.Brush;
                             C.Flush();
                         }
-                        ASSERT_TRUE(images[0] == images[1]) << f << " " << int(style) << " " << width << " "
+                        ASSERT_TRUE(images[0] == images[1]) << ring.size() << " " << f << " " << int(style) << " " << width << " "
                                                             << int(mode) << " " << bk;
                         EXPECT_EQ(after[0], after[1]);
                     }
@@ -392,7 +406,7 @@ TEST(Canvas, PolygonFillsMatchOnePolygonPerBrush)
     // Recorded as one polygon with its fills: those a solid fill covers and clear ones left
     // out, the last brush kept for the outline.
     TRecordingCanvas R;
-    R.PolygonFills(ring, fillSets[1]);
+    R.PolygonFills(rings[0], fillSets[1]);
     ASSERT_EQ(R.Count(TRecordingCanvas::kPolygon), 1);
     const std::vector<TBrush> kept = {{0x00A0FF, bsSolid, {}}, {0x00A0FF, bsClear, {}}};
     EXPECT_EQ(R.Items[0].fills, kept);
