@@ -252,7 +252,7 @@ void LiitaLahimmat(TRengas &Q, const std::vector<const TRengas *> &reiat)
         const auto [cx, cy] = soluXY(p);
         const size_t rmax = std::max(gx, gy);
         for (size_t r = 0; r <= rmax; ++r) {
-            if (loytyi && r >= 2 && static_cast<long double>(r - 1) * w > paras.d)
+            if (loytyi && r >= 3 && static_cast<long double>(r - 2) * w > paras.d) // a cell of margin for rounding
                 break;
             const long long x0 = (long long)cx - (long long)r, x1 = (long long)cx + (long long)r;
             const long long y0 = (long long)cy - (long long)r, y1 = (long long)cy + (long long)r;
@@ -262,7 +262,8 @@ void LiitaLahimmat(TRengas &Q, const std::vector<const TRengas *> &reiat)
                      x = reuna || x == x1 ? x + 1 : x1) {
                     for (const Kohta &c : solut[size_t(y) * gx + size_t(x)]) {
                         const long double d = XYZDistance(p, (*reiat[c.k])[c.v]);
-                        if (!loytyi || d < paras.d || (d == paras.d && (c.k < paras.k || (c.k == paras.k && c.v < paras.v)))) {
+                        const bool tasan = d == paras.d && (c.k < paras.k || (c.k == paras.k && c.v < paras.v));
+                        if (!loytyi || d < paras.d || tasan) {
                             paras = {d, c.k, c.v};
                             loytyi = true;
                         }
