@@ -1,8 +1,7 @@
 // Moving all 20,000 parcels of the agency XML benchmark (50 vertices each, every tenth with a
 // hole) from the agency XML window onto an empty base-parcel layer, with the link off: the goal
 // is under 1 s. BM_RakennaReiat builds one parcel with n holes: the goal is under 50 ms for
-// 5,000, which the hole joining (about cubic in the holes) does not reach yet, so the runs here stop
-// at 500 to keep the benchmarks short.
+// 5,000.
 #include "link/vl_tike_xml.h"
 #include "model/vl_alustus.h"
 #include "model/vl_asetukset.h"
@@ -111,6 +110,6 @@ void BM_RakennaReiat(benchmark::State &state)
         benchmark::DoNotOptimize(k);
     }
 }
-BENCHMARK(BM_RakennaReiat)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RakennaReiat)->Arg(250)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
