@@ -204,8 +204,65 @@ bool PointInScreenPolygon(const QPoint &P, const QPoint *L, size_t n)
     return windingInside(n, [&](size_t i) { return PointAngle(L[i], P); });
 }
 
+namespace {
+
+// The winding number of the ring about P by signed crossings of the horizontal through P, used
+// only where the angle sum can't differ from 2π times it: P farther from every edge than the
+// coordinates' rounding could matter, and every crossing's side test well clear of zero.
+// False when it can't decide (then the angle sum decides).
+bool kiertolukuRisteyksin(const XYZ_Type &P, const XYZ_Type *L, size_t n, int &w)
+{
+    if (!std::isfinite(P.X) || !std::isfinite(P.Y))
+        return false;
+    long double m = std::max({1.0L, std::fabs(P.X), std::fabs(P.Y)});
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(L[i].X) || !std::isfinite(L[i].Y))
+            return false;
+        m = std::max({m, std::fabs(L[i].X), std::fabs(L[i].Y)});
+    }
+    const long double delta = 1e-9L * m;
+    w = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const XYZ_Type &a = L[i];
+        const XYZ_Type &b = L[i + 1 < n ? i + 1 : 0];
+        // An edge whose box lies farther than delta from P in Y neither crosses nor comes near.
+        if (P.Y < std::min(a.Y, b.Y) - delta || P.Y > std::max(a.Y, b.Y) + delta)
+            continue;
+        const long double ex = b.X - a.X, ey = b.Y - a.Y;
+        const long double px = P.X - a.X, py = P.Y - a.Y;
+        if (!(P.X < std::min(a.X, b.X) - delta || P.X > std::max(a.X, b.X) + delta)) {
+            const long double ee = ex * ex + ey * ey;
+            const long double t = ee > 0 ? std::clamp((px * ex + py * ey) / ee, 0.0L, 1.0L) : 0.0L;
+            const long double dx = px - t * ex, dy = py - t * ey;
+            if (!(dx * dx + dy * dy > delta * delta))
+                return false;
+        }
+        const long double c = ex * py - ey * px;
+        const long double tol = 1e-15L * (std::fabs(ex) + std::fabs(ey)) * (std::fabs(px) + std::fabs(py));
+        if (a.Y <= P.Y) {
+            if (b.Y > P.Y) {
+                if (!(std::fabs(c) > tol))
+                    return false;
+                if (c > 0)
+                    ++w;
+            }
+        } else if (b.Y <= P.Y) {
+            if (!(std::fabs(c) > tol))
+                return false;
+            if (c < 0)
+                --w;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool PointInXYZPolygon(const XYZ_Type &P, const XYZ_Type *L, size_t n)
 {
+    int w = 0;
+    if (n > 0 && kiertolukuRisteyksin(P, L, n, w))
+        return w != 0;
     return windingInside(n, [&](size_t i) { return XYZAngle(L[i], P); });
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <numbers>
 
 namespace {
@@ -162,4 +163,60 @@ TEST(Geometry, FreeRecordListLeavesAnEmptyList)
     std::vector<int *> L = {new int(1), new int(2)};
     EXPECT_TRUE(FreeRecordList(L));
     EXPECT_TRUE(L.empty());
+}
+
+namespace {
+// The angle-sum rule as written: the summed turning angle of the ring seen from P beyond 0.975 × 2π.
+bool kulmasummallaSisalla(const XYZ_Type &P, const std::vector<XYZ_Type> &L)
+{
+    if (L.empty())
+        return false;
+    const long double pi = std::numbers::pi_v<long double>;
+    long double sum = 0, prev = XYZAngle(L[0], P);
+    const long double first = prev;
+    for (size_t i = 1; i <= L.size(); ++i) {
+        const long double a = i < L.size() ? XYZAngle(L[i], P) : first;
+        long double step = a - prev;
+        if (step > pi)
+            step -= 2 * pi;
+        else if (step < -pi)
+            step += 2 * pi;
+        sum += step;
+        prev = a;
+    }
+    return std::fabs(sum) > 6.126105674500096815L;
+}
+} // namespace
+
+TEST_F(GlobalTest, InsideTestAgreesWithTheAngleSumEverywhere)
+{
+    // Random rings (self-crossing ones, repeated vertices, rings on a coarse grid so points fall
+    // on vertices, edges and their lines) at small and at national-grid coordinates.
+    std::mt19937 rnd(20270103);
+    int sisalla = 0, tapauksia = 0;
+    for (long double origo : {0.0L, 3400000.0L, 7000000.0L}) {
+        for (int k = 0; k < 400; ++k) {
+            const bool ruudukko = k % 2 == 0;
+            std::uniform_int_distribution<int> lkm(1, 12), koord(0, 8);
+            std::uniform_real_distribution<double> vapaa(0, 8);
+            auto arvo = [&] { return ruudukko ? static_cast<long double>(koord(rnd)) : static_cast<long double>(vapaa(rnd)); };
+            std::vector<XYZ_Type> L(static_cast<size_t>(lkm(rnd)));
+            for (XYZ_Type &p : L) {
+                p.X = origo + arvo();
+                p.Y = origo + arvo();
+            }
+            for (int j = 0; j < 40; ++j) {
+                XYZ_Type P;
+                P.X = origo + (j % 3 == 0 ? static_cast<long double>(koord(rnd)) / 2 : arvo());
+                P.Y = origo + (j % 3 == 0 ? static_cast<long double>(koord(rnd)) / 2 : arvo());
+                const bool odotettu = kulmasummallaSisalla(P, L);
+                ASSERT_EQ(PointInXYZPolygon(P, L), odotettu)
+                    << "ring " << k << " point " << j << " at origin " << double(origo);
+                sisalla += odotettu;
+                ++tapauksia;
+            }
+        }
+    }
+    EXPECT_GT(sisalla, tapauksia / 10); // the table holds both answers
+    EXPECT_LT(sisalla, tapauksia);
 }
