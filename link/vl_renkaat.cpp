@@ -248,6 +248,7 @@ void LiitaLahimmat(TRengas &Q, const std::vector<const TRengas *> &reiat)
     // The smallest (distance, hole, point) over the remaining hole points.
     auto lahin = [&](const XYZ_Type &p) {
         Lahin paras{Rengas_Lahin_Alku, 0, 0};
+        long double paras2 = 0; // the square whose root paras.d is
         bool loytyi = false;
         const auto [cx, cy] = soluXY(p);
         const size_t rmax = std::max(gx, gy);
@@ -261,10 +262,18 @@ void LiitaLahimmat(TRengas &Q, const std::vector<const TRengas *> &reiat)
                 for (long long x = std::max(0LL, x0); x <= std::min((long long)gx - 1, x1);
                      x = reuna || x == x1 ? x + 1 : x1) {
                     for (const Kohta &c : solut[size_t(y) * gx + size_t(x)]) {
-                        const long double d = XYZDistance(p, (*reiat[c.k])[c.v]);
+                        // The same sum XYZDistance takes the root of; a square clearly beyond the
+                        // best one can't give an equal or smaller root, so it needs no root.
+                        const XYZ_Type &h = (*reiat[c.k])[c.v];
+                        const long double ddx = p.X - h.X, ddy = p.Y - h.Y;
+                        const long double d2 = ddx * ddx + ddy * ddy;
+                        if (loytyi && d2 > paras2 * (1 + 1e-12L))
+                            continue;
+                        const long double d = std::sqrt(d2);
                         const bool tasan = d == paras.d && (c.k < paras.k || (c.k == paras.k && c.v < paras.v));
                         if (!loytyi || d < paras.d || tasan) {
                             paras = {d, c.k, c.v};
+                            paras2 = d2;
                             loytyi = true;
                         }
                     }
