@@ -750,16 +750,7 @@ public:
             YN_Tike_XML_1_2 = v == QLatin1String("1.2");
             TTikeJasennin<TQtLukija>(*this, ketjuta, YN_Tike_XML_1_0).juuri(L);
         }
-        if (r.hasError() || !juuri) {
-            L.Tila = TTikeTila::XMLVirhe;
-            L.VirheTeksti = r.hasError() ? r.errorString() : QStringLiteral("No root element.");
-            L.Rivi = r.lineNumber();
-            L.Sarake = r.columnNumber();
-            L.Lohkot.clear();
-            return L;
-        }
-        L.Tila = TTikeTila::OK;
-        return L;
+        return LopetaXMLLuku(L, r, juuri);
     }
 
 private:
@@ -1550,6 +1541,20 @@ bool LueXMLTavut(const QString &tied, QByteArray &tavut, TTikeLuku &L)
     }
     tavut = f.readAll();
     return true;
+}
+
+TTikeLuku &LopetaXMLLuku(TTikeLuku &L, const QXmlStreamReader &r, bool juuri)
+{
+    if (r.hasError() || !juuri) {
+        L.Tila = TTikeTila::XMLVirhe;
+        L.VirheTeksti = r.hasError() ? r.errorString() : QStringLiteral("No root element.");
+        L.Rivi = r.lineNumber();
+        L.Sarake = r.columnNumber();
+        L.Lohkot.clear();
+        return L;
+    }
+    L.Tila = TTikeTila::OK;
+    return L;
 }
 
 void AsetaXMLSyote(QXmlStreamReader &r, const QByteArray &tavut)

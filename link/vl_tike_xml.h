@@ -131,6 +131,9 @@ TTikeLuku LueTikeXMLTiedosto(const QString &tied, bool ketjuta = true);
 bool LueXMLTavut(const QString &tied, QByteArray &tavut, TTikeLuku &L);
 // Gives the bytes to a general reader: a file declared Windows-1252 through the program's codec.
 void AsetaXMLSyote(QXmlStreamReader &r, const QByteArray &tavut);
+// Ends a general read: an error of the reader, or no root element, is an XML error with its
+// line and column and no parcels; otherwise OK.
+TTikeLuku &LopetaXMLLuku(TTikeLuku &L, const QXmlStreamReader &r, bool juuri);
 
 // The two ways LueTikeXML reads. The scanner takes the well-formed UTF-8 (or Windows-1252)
 // subset that agency files use and gives nothing for anything else, which is left to Qt's

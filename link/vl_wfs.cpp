@@ -270,16 +270,7 @@ TTikeLuku LueWFSGML(const QByteArray &tavut, TWFSLaji laji, QChar Karttatilanne)
             L.Lohkot.push_back(std::move(lohko));
         }
     }
-    if (r.hasError() || !juuri) {
-        L.Tila = TTikeTila::XMLVirhe;
-        L.VirheTeksti = r.hasError() ? r.errorString() : QStringLiteral("No root element.");
-        L.Rivi = r.lineNumber();
-        L.Sarake = r.columnNumber();
-        L.Lohkot.clear();
-        return L;
-    }
-    L.Tila = TTikeTila::OK;
-    return L;
+    return LopetaXMLLuku(L, r, juuri);
 }
 
 TTikeLuku LueWFSGMLTiedosto(const QString &tied, TWFSLaji laji, QChar Karttatilanne)

@@ -60,12 +60,6 @@ template <class T> T &dialogi(QPointer<T> &p, QWidget *w)
 
 QString kiintea(long double x) { return vl::formatFixed(x, 2); }
 
-void huomio(const QString &fi, const QString &sv)
-{
-    MessageDlg(Kieli_Ruotsi ? sv : fi, Kieli_Ruotsi ? QStringLiteral("Obs") : QStringLiteral("Huomio"), mtInformation,
-               mbOK, 0);
-}
-
 void kutsu(const std::function<void()> &f)
 {
     if (f)
@@ -213,7 +207,7 @@ TKuvio *popupKuvio() { return g_Kartta ? g_Kartta->TK : nullptr; }
 
 void IkkunaEiSaatavilla()
 {
-    huomio(QStringLiteral("Tämä ikkuna ei ole vielä käytettävissä tässä versiossa."),
+    Msg_Huomio(QStringLiteral("Tämä ikkuna ei ole vielä käytettävissä tässä versiossa."),
            QStringLiteral("Detta fönster är inte ännu tillgängligt i den här versionen."));
 }
 
@@ -337,14 +331,14 @@ void AvaaOhje(const QString &tiedosto)
 {
     const QString polku = vl::localPath(tiedosto);
     if (!vl::fileExists(polku)) {
-        huomio(QStringLiteral("Ohjetiedostoa ei löydy: %1").arg(polku),
+        Msg_Huomio(QStringLiteral("Ohjetiedostoa ei löydy: %1").arg(polku),
                QStringLiteral("Hjälpfilen hittades inte: %1").arg(polku));
         return;
     }
     const QUrl url = QUrl::fromLocalFile(polku);
     const bool avattu = OhjeenAvaaja ? OhjeenAvaaja(url) : QDesktopServices::openUrl(url);
     if (!avattu)
-        huomio(QStringLiteral("Ohjetiedostoa ei voitu avata: %1").arg(polku),
+        Msg_Huomio(QStringLiteral("Ohjetiedostoa ei voitu avata: %1").arg(polku),
                QStringLiteral("Hjälpfilen kunde inte öppnas: %1").arg(polku));
 }
 

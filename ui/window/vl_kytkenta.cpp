@@ -21,7 +21,6 @@
 #include "ui/tools/vl_tyokalunapit.h"
 
 #include <QColor>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QStatusBar>
